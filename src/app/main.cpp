@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "app/real_services.h"
+#include "navigation/qt_sound_player.h"
+#include "navigation/screen_catalogue.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Screens hand over by closing themselves first; the program ends only when a screen says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quorvel::shared_state state;
+    quorvel::system_clock time;
+    quorvel::system_random random(time);
+    quorvel::qt_sound_player sound;
+    quorvel::message_box_dialogs ask;
+    quorvel::window_navigator screens;
+    quorvel::score_log log;
+    quorvel::services services{state, time, random, sound, ask, screens, log};
+    screens.attach(services);
+    quorvel::add_built_screens(screens);
+
+    screens.open(quorvel::screen_id::startup_form);
+    return QApplication::exec();
+}

@@ -1,0 +1,13 @@
+#include "app/startup.h"
+
+namespace quorvel {
+
+log_outcome start_up(shared_state& state, const score_log& log) {
+    state = shared_state{};
+    auto created = log.ensure_exists();
+    auto contents = log.read_all();
+    state.player_names = distinct_names(contents.records);
+    return created.ok ? contents.outcome : created;
+}
+
+} // namespace quorvel

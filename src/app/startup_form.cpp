@@ -1,0 +1,104 @@
+#include "app/startup_form.h"
+
+#include "app/startup.h"
+#include "navigation/look.h"
+
+namespace quorvel {
+
+namespace {
+
+QLabel* centred_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect where) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(where);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QFont bold(int points, bool italic = false) {
+    QFont font = look::text_font(points);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+void paint_fade(QLabel& text, QLabel& shadow, const fade_colours& colours) {
+    look::set_text_colour(text, QColor(colours.text.r, colours.text.g, colours.text.b));
+    look::set_text_colour(shadow, QColor(colours.shadow.r, colours.shadow.g, colours.shadow.b));
+}
+
+} // namespace
+
+startup_form::startup_form(services& services_)
+    : game_window(services_, screen_id::startup_form, look::main_screen_size) {
+    look::fill_background(*this, look::title_blue);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const QRect presenter_area(70, 100, 492, 50);
+    const QRect title_area(16, 180, 600, 120);
+    constexpr int shadow_offset = 2; // 30 twips
+
+    presenter_shadow_label = centred_label(this, "presenter_shadow_label", QStringLiteral("Vandrel Software Presents"),
+                                           bold(20), presenter_area.translated(shadow_offset, shadow_offset));
+    presenter_label = centred_label(this, "presenter_label", QStringLiteral("Vandrel Software Presents"), bold(20),
+                                    presenter_area);
+    title_shadow_label = centred_label(this, "title_shadow_label", QStringLiteral("Quorvel"), bold(64, true),
+                                       title_area.translated(shadow_offset * 2, shadow_offset * 2));
+    title_label = centred_label(this, "title_label", QStringLiteral("Quorvel"), bold(64, true), title_area);
+    press_any_key_label = centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
+                                        bold(14), QRect(0, 396, 632, 32));
+    look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
+
+    bulb_left = new light_bulb_image(this);
+    bulb_left->setObjectName(QStringLiteral("bulb_left"));
+    bulb_left->move(16, presenter_area.center().y() - bulb_left->height() / 2);
+    bulb_right = new light_bulb_image(this);
+    bulb_right->setObjectName(QStringLiteral("bulb_right"));
+    bulb_right->move(632 - 16 - bulb_right->width(), bulb_left->y());
+    bulb_left->hide();
+    bulb_right->hide();
+    title_label->hide();
+    title_shadow_label->hide();
+
+    // The captions start in the background colour, so they fade in out of nothing.
+    for (QLabel* label : {presenter_label, presenter_shadow_label, title_label, title_shadow_label})
+        look::set_text_colour(*label, look::title_blue);
+
+    if (auto created = start_up(s.state, s.log); !created.ok)
+        s.ask.warn("Quorvel", created.error + "\nScores of this session may not be saved.");
+    s.random.reseed_from_clock();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(title_timer_ms);
+    connect(Timer1, &QTimer::timeout, this, &startup_form::on_timer1);
+    Timer1->start();
+}
+
+void startup_form::on_timer1() {
+    const title_step step = title_step_at(++title_tick);
+    if (step.play_drumroll) s.sound.play(sound::drumroll); // sound is always on at start-up
+    if (step.presenter) paint_fade(*presenter_label, *presenter_shadow_label, *step.presenter);
+    if (step.show_bulbs) {
+        bulb_left->show();
+        bulb_right->show();
+    }
+    if (step.show_title) {
+        title_shadow_label->show();
+        title_label->show();
+    }
+    if (step.title) paint_fade(*title_label, *title_shadow_label, *step.title);
+    if (step.hand_over) hand_over();
+}
+
+void startup_form::keyPressEvent(QKeyEvent*) { hand_over(); }
+
+void startup_form::hand_over() {
+    if (quiet_unload) return; // already handed over
+    Timer1->stop();
+    leave_for(screen_id::name_form);
+}
+
+} // namespace quorvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+namespace quorvel::look {
+
+// The shared look of the game's screens.
+inline const QColor background{0, 255, 255};
+inline const QColor heading_blue{0, 0, 192};
+inline const QColor title_blue{0, 0, 255};
+
+// 9480 by 6660 twips; the puzzle screens are 9480 by 6375.
+inline constexpr QSize main_screen_size{632, 444};
+inline constexpr QSize puzzle_screen_size{632, 425};
+
+QFont heading_font();               // large bold italic
+QFont text_font(int point_size = 11);
+QFont button_font();
+
+void fill_background(QWidget& widget, const QColor& colour);
+void set_text_colour(QWidget& widget, const QColor& colour);
+
+inline QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+} // namespace quorvel::look

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "app/services.h"
+
+class QWidget;
+
+namespace quorvel {
+
+// Builds the screens by id. Each screen is a top-level window deleted when it closes.
+class window_navigator : public navigator {
+public:
+    using factory = std::function<QWidget*(services&)>;
+
+    void attach(services& s) { services_ = &s; }
+    void add(screen_id id, factory make) { factories_[id] = std::move(make); }
+
+    void open(screen_id id) override;
+    bool can_open(screen_id id) const override;
+    void quit() override;
+
+    // The last screen opened, for tests and for main.
+    QWidget* front() const { return front_; }
+
+private:
+    // The screen itself when built, else its stand-in, followed until a built screen answers.
+    screen_id resolve(shared_state& state, screen_id id) const;
+
+    services* services_ = nullptr;
+    std::map<screen_id, factory> factories_;
+    QWidget* front_ = nullptr;
+};
+
+} // namespace quorvel

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/services.h"
+#include "support/temp_dir.h"
+
+namespace quorvel::testing {
+
+// Time moves only when a test says so.
+class fake_clock : public clock {
+public:
+    double now() override { return seconds; }
+    calendar_date today() override { return date; }
+    void advance(double by) { seconds += by; }
+
+    double seconds = 1000.0;
+    calendar_date date{2026, 12, 13};
+};
+
+// Plays back a script of uniform values, then a fixed-seed sequence, so every draw in a test is known.
+class fake_random : public random_source {
+public:
+    explicit fake_random(std::vector<double> script = {}, unsigned seed = 1) : script_(script.begin(), script.end()),
+                                                                                engine_(seed) {}
+    double uniform() override {
+        if (!script_.empty()) {
+            const double r = script_.front();
+            script_.pop_front();
+            return r;
+        }
+        return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    }
+    void reseed_from_clock() override { ++reseeds; }
+    void script(std::vector<double> values) { script_.insert(script_.end(), values.begin(), values.end()); }
+
+    int reseeds = 0;
+
+private:
+    std::deque<double> script_;
+    std::mt19937_64 engine_;
+};
+
+// Remembers every sound in order; the beep is recorded as its own entry.
+class recording_sound : public sound_player {
+public:
+    struct event {
+        bool is_beep = false;
+        sound which = sound::pop;
+        bool operator==(const event&) const = default;
+    };
+    void play(sound s) override { events.push_back({false, s}); }
+    void beep() override { events.push_back({true, sound::pop}); }
+
+    std::vector<sound> sounds() const {
+        std::vector<sound> out;
+        for (const auto& e : events)
+            if (!e.is_beep) out.push_back(e.which);
+        return out;
+    }
+    int beeps() const {
+        int n = 0;
+        for (const auto& e : events) n += e.is_beep ? 1 : 0;
+        return n;
+    }
+    void clear() { events.clear(); }
+
+    std::vector<event> events;
+};
+
+// Answers the yes/no questions from a script (No when the script runs out) and remembers every box shown.
+class scripted_dialogs : public dialogs {
+public:
+    enum class kind { yes_no, inform, warn };
+    struct box {
+        kind type;
+        std::string title;
+        std::string text;
+        bool default_no = false;
+    };
+
+    bool yes_no(const std::string& title, const std::string& text, bool default_no) override {
+        shown.push_back({kind::yes_no, title, text, default_no});
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void inform(const std::string& title, const std::string& text) override {
+        shown.push_back({kind::inform, title, text});
+    }
+    void warn(const std::string& title, const std::string& text) override { shown.push_back({kind::warn, title, text}); }
+
+    std::deque<bool> answers;
+    std::vector<box> shown;
+};
+
+// Records where the game would go instead of opening windows.
+class recording_navigator : public navigator {
+public:
+    void open(screen_id id) override { opened.push_back(id); }
+    bool can_open(screen_id id) const override { return !missing.contains(id); }
+    void quit() override { ++quits; }
+
+    std::vector<screen_id> opened;
+    std::set<screen_id> missing;
+    int quits = 0;
+};
+
+// Every fake in one place, wired into a services bundle; the score log lives in a fresh folder.
+struct fake_services {
+    temp_dir folder;
+    score_log log{folder / "math.txt"};
+    shared_state state;
+    fake_clock time;
+    fake_random random;
+    recording_sound sound;
+    scripted_dialogs ask;
+    recording_navigator screens;
+    services bundle{state, time, random, sound, ask, screens, log};
+};
+
+} // namespace quorvel::testing
