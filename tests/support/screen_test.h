@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/fakes.h"
+
+namespace quorvel::testing {
+
+// Finds a control by its objectName, failing the test when it is missing.
+template <typename control = QWidget> control* find(QWidget& screen, const char* name) {
+    auto* found = screen.findChild<control*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no control named " << name;
+    return found;
+}
+
+// A click as a child makes it: press and release over the control.
+inline void click(QWidget& screen, const char* name) {
+    auto* button = find<QAbstractButton>(screen, name);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline std::string text_of(QWidget& screen, const char* name) {
+    auto* label = find<QLabel>(screen, name);
+    return label ? label->text().toStdString() : std::string{};
+}
+
+// The colour a label's text is painted in.
+inline QColor text_colour(QWidget& widget) { return widget.palette().color(QPalette::WindowText); }
+
+} // namespace quorvel::testing

@@ -1,0 +1,112 @@
+#include "app/startup_form.h"
+
+#include <QKeyEvent>
+
+#include "support/screen_test.h"
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+class title_screen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto name : {"Ann", "Bob", "Ann", "ann"})
+            ASSERT_TRUE(f.log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+        f.state.game_level = 9;
+        screen = std::make_unique<startup_form>(f.bundle);
+        screen->Timer1->stop(); // the test drives the ticks
+    }
+
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) screen->on_timer1();
+    }
+
+    fake_services f;
+    std::unique_ptr<startup_form> screen;
+};
+
+TEST_F(title_screen, opening_sets_start_up_values_and_collects_the_players) {
+    EXPECT_EQ(f.state.game_level, -1);
+    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
+    EXPECT_EQ(f.random.reseeds, 1);
+    EXPECT_EQ(screen->windowTitle(), "Quorvel");
+    EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(screen->Timer1->interval(), 100);
+    EXPECT_EQ(text_colour(*screen->presenter_label), QColor(0, 0, 255)) << "captions start invisible";
+    EXPECT_TRUE(screen->press_any_key_label->isVisibleTo(screen.get()));
+    EXPECT_FALSE(screen->title_label->isVisibleTo(screen.get()));
+}
+
+TEST_F(title_screen, animation_runs_on_its_ticks_and_hands_over_at_7_3_seconds) {
+    f.state.sound_on = false; // the drumroll plays whatever the setting
+    ticks(1);
+    EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::drumroll});
+    ticks(10);
+    EXPECT_EQ(text_colour(*screen->presenter_label), QColor(255, 255, 0));
+    EXPECT_EQ(text_colour(*screen->presenter_shadow_label), QColor(0, 0, 0));
+    ticks(1);
+    EXPECT_FALSE(screen->bulb_left->isVisibleTo(screen.get()));
+    ticks(1);
+    EXPECT_TRUE(screen->bulb_left->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->bulb_right->isVisibleTo(screen.get()));
+    ticks(28);
+    EXPECT_FALSE(screen->title_label->isVisibleTo(screen.get()));
+    ticks(1); // tick 42
+    EXPECT_TRUE(screen->title_label->isVisibleTo(screen.get()));
+    EXPECT_EQ(text_colour(*screen->title_label), QColor(26, 26, 230));
+    ticks(9);
+    EXPECT_EQ(text_colour(*screen->title_label), QColor(255, 255, 0));
+    ticks(21); // tick 72
+    EXPECT_TRUE(f.screens.opened.empty());
+    ticks(1);
+    EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    EXPECT_TRUE(f.ask.shown.empty());
+    EXPECT_EQ(f.sound.sounds().size(), 1u);
+}
+
+TEST_F(title_screen, any_key_hands_over_at_once_without_a_question) {
+    ticks(3);
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    EXPECT_FALSE(screen->Timer1->isActive());
+    EXPECT_TRUE(f.ask.shown.empty());
+}
+
+TEST_F(title_screen, closing_asks_the_quit_question) {
+    screen->Timer1->start();
+    f.ask.answers = {false};
+    EXPECT_FALSE(screen->close());
+    ASSERT_EQ(f.ask.shown.size(), 1u);
+    EXPECT_EQ(f.ask.shown[0].title, "Quit?");
+    EXPECT_EQ(f.ask.shown[0].text, "Are You Sure You Want To Quit?");
+    EXPECT_TRUE(f.ask.shown[0].default_no);
+    EXPECT_TRUE(screen->Timer1->isActive()) << "No leaves the animation running";
+    EXPECT_TRUE(f.screens.opened.empty());
+
+    f.ask.answers = {true};
+    EXPECT_TRUE(screen->close());
+    EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::Good_bye_form});
+}
+
+TEST(title_screen_log, a_missing_log_is_created_and_gives_no_names) {
+    fake_services f;
+    startup_form screen(f.bundle);
+    EXPECT_TRUE(std::filesystem::exists(f.log.file()));
+    EXPECT_EQ(f.state.player_count(), 0);
+    EXPECT_TRUE(f.ask.shown.empty());
+}
+
+TEST(title_screen_log, a_log_that_cannot_be_created_is_reported) {
+    fake_services f;
+    score_log nowhere(f.folder / "missing-folder" / "math.txt");
+    services bundle{f.state, f.time, f.random, f.sound, f.ask, f.screens, nowhere};
+    startup_form screen(bundle);
+    ASSERT_EQ(f.ask.shown.size(), 1u);
+    EXPECT_EQ(f.ask.shown[0].type, scripted_dialogs::kind::warn);
+    EXPECT_NE(f.ask.shown[0].text.find("math.txt"), std::string::npos);
+}
+
+} // namespace
+} // namespace quorvel
