@@ -45,7 +45,7 @@ startup_form::startup_form(services& services_)
     presenter_label = centred_label(this, "presenter_label", QStringLiteral("Vandrel Software Presents"), bold(20),
                                     presenter_area);
     title_shadow_label = centred_label(this, "title_shadow_label", QStringLiteral("Quorvel"), bold(64, true),
-                                       title_area.translated(shadow_offset * 2, shadow_offset * 2));
+                                       title_area.translated(shadow_offset, shadow_offset));
     title_label = centred_label(this, "title_label", QStringLiteral("Quorvel"), bold(64, true), title_area);
     press_any_key_label = centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
                                         bold(14), QRect(0, 396, 632, 32));

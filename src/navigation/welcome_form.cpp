@@ -49,7 +49,7 @@ welcome_form::welcome_form(services& services_)
                                  "Choice games before playing the Main Puzzle games."),
                   QRect(16, 56, 600, 40));
 
-    const int text_width = 360, button_x = 388, button_w = 200, row_h = 52;
+    const int text_width = 320, button_x = 344, button_w = 236, row_h = 52;
     int y = 104;
     third_paragraph_label = paragraph(this, "third_paragraph_label",
                                       QStringLiteral("If you are still learning basic math, click here."),
@@ -64,14 +64,15 @@ welcome_form::welcome_form(services& services_)
     intermediate_button = button(this, "intermediate_button", QStringLiteral("Intermediate Warm-up Game"),
                                  QRect(button_x, y + 10, button_w, 32));
     try_me_face = new happy_face_image(this, 26);
-    try_me_face->move(button_x + button_w + 4, y + 3);
+    try_me_face->move(button_x + button_w + 12, y + 2);
     try_me_label = new QLabel(QStringLiteral("Try Me!"), this);
     try_me_label->setObjectName(QStringLiteral("try_me_label"));
     QFont small_bold = look::text_font(8);
     small_bold.setBold(true);
     try_me_label->setFont(small_bold);
     look::set_text_colour(*try_me_label, look::heading_blue);
-    try_me_label->setGeometry(button_x + button_w + 2, y + 30, 44, 16);
+    try_me_label->setAlignment(Qt::AlignHCenter);
+    try_me_label->setGeometry(button_x + button_w + 2, y + 30, 46, 16);
     y += row_h + 4;
     Label2 = paragraph(this, "Label2",
                        QStringLiteral("If you would like a more difficult challenge, click here for the Advanced "
@@ -90,7 +91,7 @@ welcome_form::welcome_form(services& services_)
     grand_overview_button = button(this, "grand_overview_button", QStringLiteral("Grand Overview"),
                                    QRect(button_x, y + 10, button_w, 32));
     overview_face = new happy_face_image(this, 26);
-    overview_face->move(button_x + button_w + 8, y + 13);
+    overview_face->move(button_x + button_w + 12, y + 13);
 
     exit_command = button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 398, 100, 32));
 
