@@ -68,3 +68,15 @@ screen_id stand_in_for(shared_state& state, screen_id missing) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+explanation_exit leave_no_solution_explanation(const shared_state& state) {
+    using kind = explanation_exit::kind;
+    if (state.no_level_menu_yet) return {kind::close_only};
+    if (state.returning_to_scores) return {kind::open_screen, screen_id::show_scores_form};
+    if (is_puzzle_level(state.game_level)) return {kind::open_screen, game_screen_for(state.game_level)};
+    return {kind::stay};
+}
+
+} // namespace quorvel

@@ -35,3 +35,19 @@ screen_id leave_puzzle_tutorial(shared_state& state);
 screen_id stand_in_for(shared_state& state, screen_id missing);
 
 } // namespace quorvel
+
+namespace quorvel {
+
+// Where the no-solution explanation's "Play!!!" leads.
+struct explanation_exit {
+    enum class kind {
+        close_only,     // opened from the Help menu before any level choice: the screen below is in front again
+        open_screen,    // the score report, or the puzzle screen of `game_level`
+        stay,           // no puzzle level to go to: the button does nothing
+    } what = kind::stay;
+    screen_id next = screen_id::welcome_form;
+};
+
+explanation_exit leave_no_solution_explanation(const shared_state& state);
+
+} // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "app/startup_form.h"
 #include "navigation/Good_bye_form.h"
+#include "navigation/help_screens.h"
 #include "navigation/welcome_form.h"
 #include "records/name_form.h"
 
@@ -18,6 +19,12 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::name_form, make<name_form>());
     screens.add(screen_id::welcome_form, make<welcome_form>());
     screens.add(screen_id::Good_bye_form, make<Good_bye_form>());
+    screens.add(screen_id::grand_overview_form, make<grand_overview_form>());
+    screens.add(screen_id::overview_form, make<overview_form>());
+    screens.add(screen_id::scoring_form, make<scoring_form>());
+    screens.add(screen_id::why_play_form, make<why_play_form>());
+    screens.add(screen_id::suggestions_form, make<suggestions_form>());
+    screens.add(screen_id::no_solution_form, make<no_solution_form>());
 }
 
 } // namespace quorvel

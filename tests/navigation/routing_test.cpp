@@ -132,3 +132,35 @@ TEST(sound_gate, plays_only_while_sound_is_on) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(no_solution_explanation, play_leads_back_where_the_player_came_from) {
+    using kind = explanation_exit::kind;
+    struct row {
+        bool no_level_menu_yet, returning_to_scores;
+        int level;
+        kind what;
+        screen_id next;
+    };
+    for (const auto& r : {row{true, true, 3, kind::close_only, screen_id::welcome_form},
+                          row{false, true, 3, kind::open_screen, screen_id::show_scores_form},
+                          row{false, false, 3, kind::open_screen, screen_id::threeDM},
+                          row{false, false, 8, kind::open_screen, screen_id::threeD4},
+                          row{false, false, 12, kind::open_screen, screen_id::threeDS},
+                          row{false, false, -1, kind::stay, screen_id::welcome_form}}) {
+        shared_state s;
+        s.no_level_menu_yet = r.no_level_menu_yet;
+        s.returning_to_scores = r.returning_to_scores;
+        s.game_level = r.level;
+        const auto exit = leave_no_solution_explanation(s);
+        EXPECT_EQ(exit.what, r.what) << r.level;
+        if (r.what == kind::open_screen) {
+            EXPECT_EQ(exit.next, r.next) << r.level;
+        }
+    }
+}
+
+} // namespace
+} // namespace quorvel
