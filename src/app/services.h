@@ -54,6 +54,8 @@ public:
     virtual void open(screen_id id) = 0;
     // Whether a way into this screen leads somewhere real (itself or its stand-in, other than the welcome screen).
     virtual bool can_open(screen_id id) const = 0;
+    // Whether the screen itself is built (a stand-in does not count).
+    virtual bool has_screen(screen_id id) const = 0;
     // Ends the program at once.
     virtual void quit() = 0;
 };

@@ -225,6 +225,27 @@ suggestions_form::suggestions_form(services& services_) : help_window(services_,
     connect(ok_command, &QPushButton::clicked, this, &QWidget::close);
 }
 
+combat_instructions_form::combat_instructions_form(services& services_)
+    : help_window(services_, screen_id::combat_instructions_form) {
+    Label3 = heading("Label3", QStringLiteral("Combat Game Instructions"), {16, 10});
+    Label1 = paragraph(
+        "Label1",
+        QStringLiteral(
+            "Combat is a race between two players, P and Q, on one keyboard.  Choose \"Combat !  Two Player Game\" "
+            "in the Options menu of the three- or four-number game.\n\n"
+            "Both players look at the same problem.  The first to see the answer presses their key: P or Q.  Only "
+            "that player may then build the answer with the mouse, or claim that the problem has no solution.\n\n"
+            "After pressing the key you have 8 seconds to pick your first number, and then 40 seconds to finish "
+            "the answer.\n\n"
+            "A right answer wins a point.  A wrong answer, or running out of time, loses a point, and the other "
+            "player then has 15 seconds to press their key and steal the problem.\n\n"
+            "The first player to reach 5 points wins.  There are no hints and no time bonus in combat, and "
+            "combat games are not saved with your scores."),
+        QRect(16, 60, 600, 320), 11);
+    ok_command = bottom_button("ok_command", QStringLiteral("OK"));
+    connect(ok_command, &QPushButton::clicked, this, &QWidget::close);
+}
+
 no_solution_form::no_solution_form(services& services_) : help_window(services_, screen_id::no_solution_form) {
     Label4 = heading("Label4", QStringLiteral("No Solution Explanation"), {16, 10});
     Label1 = paragraph(

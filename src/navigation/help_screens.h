@@ -85,6 +85,16 @@ public:
     QPushButton* ok_command;
 };
 
+// The rules of the two-player race, for the Help menu of the three- and four-number screens.
+class combat_instructions_form : public help_window {
+    Q_OBJECT
+public:
+    explicit combat_instructions_form(services& s);
+    QLabel* Label3;
+    QLabel* Label1;
+    QPushButton* ok_command;
+};
+
 // Shown before the first game of a level with unsolvable problems; its "Play!!!" goes on to that game.
 class no_solution_form : public help_window {
     Q_OBJECT

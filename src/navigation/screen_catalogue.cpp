@@ -25,6 +25,7 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::why_play_form, make<why_play_form>());
     screens.add(screen_id::suggestions_form, make<suggestions_form>());
     screens.add(screen_id::no_solution_form, make<no_solution_form>());
+    screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
 }
 
 } // namespace quorvel

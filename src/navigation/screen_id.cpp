@@ -21,6 +21,7 @@ std::string_view name_of(screen_id id) {
     case screen_id::scoring_form: return "scoring_form";
     case screen_id::why_play_form: return "why_play_form";
     case screen_id::suggestions_form: return "suggestions_form";
+    case screen_id::combat_instructions_form: return "combat_instructions_form";
     case screen_id::Good_bye_form: return "Good_bye_form";
     }
     return "";
@@ -40,7 +41,8 @@ bool opens_over_caller(screen_id id) {
     case screen_id::overview_form:
     case screen_id::scoring_form:
     case screen_id::why_play_form:
-    case screen_id::suggestions_form: return true;
+    case screen_id::suggestions_form:
+    case screen_id::combat_instructions_form: return true;
     default: return false;
     }
 }

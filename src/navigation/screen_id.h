@@ -23,6 +23,7 @@ enum class screen_id {
     scoring_form,
     why_play_form,
     suggestions_form,
+    combat_instructions_form,
     Good_bye_form,
 };
 

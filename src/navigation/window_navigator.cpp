@@ -17,8 +17,12 @@ void window_navigator::open(screen_id id) {
     id = resolve(services_->state, id);
     const auto found = factories_.find(id);
     if (found == factories_.end()) return;
-    QWidget* screen = found->second(*services_);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* screen = open_screens_[id];
+    if (!screen || !screen->isVisible()) {
+        screen = found->second(*services_);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        open_screens_[id] = screen;
+    }
     screen->show();
     screen->raise();
     screen->activateWindow();

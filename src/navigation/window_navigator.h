@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <map>
 
 #include "app/services.h"
 
-class QWidget;
 
 namespace quorvel {
 
-// Builds the screens by id. Each screen is a top-level window deleted when it closes.
+// Builds the screens by id. Each screen is a top-level window deleted when it closes. A screen that is open already
+// is brought to the front instead of opened twice; a screen that closed itself to restart opens anew.
 class window_navigator : public navigator {
 public:
     using factory = std::function<QWidget*(services&)>;
@@ -19,6 +21,7 @@ public:
 
     void open(screen_id id) override;
     bool can_open(screen_id id) const override;
+    bool has_screen(screen_id id) const override { return factories_.contains(id); }
     void quit() override;
 
     // The last screen opened, for tests and for main.
@@ -30,7 +33,8 @@ private:
 
     services* services_ = nullptr;
     std::map<screen_id, factory> factories_;
-    QWidget* front_ = nullptr;
+    std::map<screen_id, QPointer<QWidget>> open_screens_;
+    QPointer<QWidget> front_;
 };
 
 } // namespace quorvel

@@ -104,6 +104,7 @@ class recording_navigator : public navigator {
 public:
     void open(screen_id id) override { opened.push_back(id); }
     bool can_open(screen_id id) const override { return !missing.contains(id); }
+    bool has_screen(screen_id id) const override { return !missing.contains(id); }
     void quit() override { ++quits; }
 
     std::vector<screen_id> opened;

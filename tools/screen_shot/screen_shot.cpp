@@ -22,6 +22,7 @@ class no_navigation : public quorvel::navigator {
 public:
     void open(quorvel::screen_id) override {}
     bool can_open(quorvel::screen_id) const override { return true; }
+    bool has_screen(quorvel::screen_id) const override { return true; }
     void quit() override {}
 };
 

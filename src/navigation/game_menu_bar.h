@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <vector>
+
+#include "navigation/game_window.h"
+#include "navigation/menu_rules.h"
+
+namespace quorvel {
+
+// The menu bar of the game screens and the score report: one builder, the differences between the five copies as
+// data (menu_copy). Items are found by objectName, as the game names them (arrays as name_0, name_1, ...).
+class game_menu_bar : public QMenuBar {
+    Q_OBJECT
+public:
+    struct options {
+        bool combat_built = false; // the two-player race comes with its own screens' work
+    };
+
+    game_menu_bar(game_window& host, menu_host which, services& s, options built);
+    game_menu_bar(game_window& host, menu_host which, services& s) : game_menu_bar(host, which, s, options{}) {}
+
+    // Puts the bar at the top of the host and gives back the area below it, where the screen lays out its controls.
+    QWidget* install(QSize body_size);
+
+    QAction* item(const char* name) const;
+    QAction* item(const std::string& name) const { return item(name.c_str()); }
+
+    // The marks and locks a screen sets as it opens.
+    void apply(const menu_marks& marks);
+
+    menu_host host_kind() const { return which_; }
+
+private:
+    void build_game_menu();
+    void build_options_menu();
+    void build_settings_menu();
+    void build_help_menu();
+
+    QAction* add_item(QMenu* menu, const std::string& name, const QString& caption);
+    QMenu* add_menu(QMenu* parent, const std::string& name, const QString& caption);
+    void mark_only(const std::vector<QAction*>& group, QAction* marked);
+    void open_over(screen_id id);
+
+    void choose_level(int code);
+    void choose_mode(mode_item item, QAction* marked);
+    void choose_sound(bool on);
+    void choose_hint_delay(int item);
+    void exit_game();
+
+    game_window& host_;
+    menu_host which_;
+    services& s;
+    const menu_copy& copy_;
+    options built_;
+    std::vector<QAction*> own_levels_, mode_items_, sound_items_, hint_items_;
+};
+
+} // namespace quorvel
