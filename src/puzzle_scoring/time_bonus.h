@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+namespace quorvel {
+
+// Nearest integer, ties to the even neighbour (12.5 gives 12, 37.5 gives 38), whatever the floating-point
+// mode.
+int round_half_even(double x);
+
+// Half a score, rounded as above: 100, 50, 25, 12, 6, 3, 2, 1, 0.
+int halved(int score);
+
+// Whole seconds of an elapsed time, the fraction dropped.
+int whole_seconds(double seconds);
+
+// The bonus is factor × (window − elapsed) while the window is open. Three-number levels 3 and 4 use 0.41666
+// as the game always has, not 5/12.
+struct time_bonus_window {
+    double seconds = 0;
+    double factor = 0;
+};
+
+// For a puzzle `game_level` (1 to 12).
+time_bonus_window time_bonus_window_for(int game_level);
+
+// The bonus shown `elapsed` seconds into a problem; nothing once the window has closed (the caption then
+// keeps the last bonus shown).
+std::optional<int> time_bonus_at(int game_level, double elapsed);
+
+// Timer periods and picture durations of each puzzle screen. The pictures are counted in ticks of the second
+// timer, so their lengths in seconds are the same on every screen.
+struct screen_timing {
+    int scoring_timer_ms = 0; // Timer1: live score, hint offers, move animation
+    int picture_timer_ms = 0; // Timer2: pictures, time left, countdowns
+    int correct_ticks = 0;    // correct_image, 2 s
+    int game_over_ticks = 0;  // GAME_OVER, 8 s
+    int bonus_ticks = 0;      // hint_bonus_screen, 10 s
+};
+
+screen_timing timing_for(int game_level);
+
+} // namespace quorvel

@@ -1,0 +1,186 @@
+#include "records/score_report.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+#include "app/shared_state.h"
+#include "navigation/routing.h"
+#include "puzzle_scoring/number_text.h"
+#include "puzzle_scoring/time_bonus.h"
+
+namespace quorvel {
+
+namespace {
+
+struct ladder_step {
+    int threshold;
+    std::string_view caption;
+};
+
+constexpr std::array<ladder_step, rank_count> ten_problem_ladder = {{
+    {0, "   0   NOVICE"},
+    {800, "  800   LEARNER"},
+    {900, "  900   VETERAN"},
+    {1000, "  1000   CALCULATOR"},
+    {1100, "  1100   MATH PRO"},
+    {1150, "  1150   MATH WHIZ"},
+    {1200, "  1200   MATH GENIUS"},
+    {1230, "  1230   EINSTEIN"},
+}};
+
+constexpr std::array<ladder_step, rank_count> time_trial_ladder = {{
+    {0, "   0   NOVICE"},
+    {150, "  150   LEARNER"},
+    {300, "  300   VETERAN"},
+    {450, "    450   CALCULATOR"},
+    {600, "    600   MATH PRO"},
+    {750, "    750   MATH WHIZ"},
+    {1000, "  1000   MATH GENIUS"},
+    {1250, "  1250   EINSTEN"},
+}};
+
+constexpr std::array<std::string_view, rank_count> promotion_names = {
+    "NOVICE", "PLAYER", "VETERAN", "CALCULATOR", "MATH PRO", "MATH WHIZ", "MATH GENIUS", "EINSTEIN"};
+
+const std::array<ladder_step, rank_count>& ladder_of(bool time_trial) {
+    return time_trial ? time_trial_ladder : ten_problem_ladder;
+}
+
+std::size_t index_of(int rank) {
+    return static_cast<std::size_t>(std::clamp(rank, 0, rank_count - 1));
+}
+
+} // namespace
+
+int rank_of(double value, bool time_trial) {
+    const auto& ladder = ladder_of(time_trial);
+    int rank = 0;
+    for (int k = 1; k < rank_count; ++k)
+        if (value >= ladder[static_cast<std::size_t>(k)].threshold) rank = k;
+    return rank;
+}
+
+std::string_view ladder_caption(int rank, bool time_trial) {
+    return ladder_of(time_trial)[index_of(rank)].caption;
+}
+
+std::string_view promotion_name(int rank) {
+    return promotion_names[index_of(rank)];
+}
+
+score_report make_score_report(const std::vector<score_record>& log, const std::string& player_name,
+                               int game_level, bool time_trial, int last_game_score) {
+    std::vector<int> scores;
+    for (const auto& r : log)
+        if (r.game_level == game_level && r.time_trial == time_trial && r.player_name == player_name)
+            scores.push_back(r.score);
+
+    score_report report;
+    report.games = static_cast<int>(scores.size());
+    report.this_game = last_game_score;
+    if (!scores.empty()) report.highest = *std::max_element(scores.begin(), scores.end());
+
+    const auto n = scores.size();
+    const auto last = static_cast<std::ptrdiff_t>(std::min<std::size_t>(n, 10));
+    if (last > 0) {
+        const long long sum = std::accumulate(scores.end() - last, scores.end(), 0LL);
+        report.average = static_cast<double>(sum) / static_cast<double>(last);
+    }
+    if (n > 10) {
+        const auto before_last = scores.end() - 1;
+        const long long sum = std::accumulate(before_last - 10, before_last, 0LL);
+        report.previous_average = round_half_even(static_cast<double>(sum) / 10.0);
+    }
+
+    const auto best = std::min<std::size_t>(n, 10);
+    std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(best), scores.end(),
+                      std::greater<>());
+    report.best_scores.assign(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(best));
+
+    report.game_rank = rank_of(last_game_score, time_trial);
+    report.average_rank = rank_of(report.average, time_trial);
+    report.previous_rank = rank_of(report.previous_average, time_trial);
+    report.promoted = report.previous_average > 0 && report.average > report.previous_average &&
+                      report.previous_rank != report.average_rank;
+    return report;
+}
+
+std::string best_scores_caption(const std::vector<int>& best_scores) {
+    std::string caption = "Your Highest Scores:  ";
+    for (int score : best_scores)
+        caption += ' ' + plain_text(score) + "   ";
+    return caption;
+}
+
+std::string last_games_caption(int last_games) {
+    return "YOUR LAST " + signed_text(last_games) + " GAME";
+}
+
+std::string rank_for_last_games_caption(int last_games) {
+    return "For Your Last " + signed_text(last_games) + " Games";
+}
+
+report_game_names report_game_names_for(int game_level) {
+    if (is_puzzle_level(game_level)) {
+        const auto size = std::to_string(puzzle_size_of(game_level));
+        return {size + " Numbers Game", " LEVEL" + signed_text(level_within_size(game_level)),
+                size + " Numbers Puzzle Game"};
+    }
+    switch (game_level) {
+    case 0:
+        return {"Warm-up Game", "Advanced", "Warm-up Game"};
+    case -1:
+        return {"Warm-up Game", "Intermediate ", "Intermediate Warm-up Game"};
+    case -2:
+        return {"Basic Warm-up Game", " Addition", "Basic Warm-up Game  - Addition"};
+    case -3:
+        return {"Basic Warm-up Game", " Subtraction", "Basic Warm-up Game  - Subtraction"};
+    case -4:
+        return {"Basic Warm-up Game", " Multiplication", "Basic Warm-up Game  - Multiplication"};
+    case -5:
+        return {"Basic Warm-up Game", " Division", "Basic Warm-up Game  - Division"};
+    default:
+        return {};
+    }
+}
+
+std::string report_window_caption(int game_level, const std::string& first_name) {
+    return "Quorvel / " + report_game_names_for(game_level).game + " / " + first_name + " Playing";
+}
+
+promotion_texts promotion_texts_for(const score_report& report, const std::string& first_name) {
+    return {"Congratulations, " + first_name + "!!!!",
+            "Your old rank was " + std::string(promotion_name(report.previous_rank)) + ".",
+            "Your new rank is " + std::string(promotion_name(report.average_rank)) + "."};
+}
+
+sound_cues report_opening_sounds(const score_report& report) {
+    sound_cues sounds = {sound_cue::play(sound::applause)};
+    if (report.promoted) sounds.push_back(sound_cue::play_always(sound::ds9sting));
+    return sounds;
+}
+
+ladder_animation::ladder_animation(int rank) : rank_(std::clamp(rank, 0, rank_count - 1)) {
+    visible_.fill(true);
+}
+
+void ladder_animation::tick() {
+    ++ticks_;
+    const auto at = [this](int label) -> bool& { return visible_[static_cast<std::size_t>(label)]; };
+    if (ticks_ <= rank_) {
+        at(ticks_ - 1) = false;
+        if (ticks_ > 1) at(ticks_ - 2) = true;
+        return;
+    }
+    if (rank_ > 0) at(rank_ - 1) = true;
+    at(rank_) = ticks_ % 2 == 1;
+}
+
+play_again play_same_level_again(shared_state& state) {
+    state.returning_to_scores = false;
+    state.problem_number = 0;
+    return {game_screen_for(state.game_level), {sound_cue::play(sound::Musica)}};
+}
+
+} // namespace quorvel
