@@ -1,0 +1,2 @@
+add_executable(bench_generator bench_generator.cpp)
+target_link_libraries(bench_generator PRIVATE quorvel_core benchmark::benchmark_main quorvel_warnings)
