@@ -22,7 +22,8 @@ TEST(combine_easy, multiplies_and_divides_only_the_easy_way) {
         int x, y;
         pair_results want;
     };
-    for (auto [x, y, want] : {row{0, 7, {7, 7, 0, no_result}}, row{1, 7, {8, 6, 7, 7}}, row{7, 2, {9, 5, 14, no_result}},
+    for (auto [x, y, want] : {row{0, 7, {7, 7, 0, no_result}}, row{1, 7, {8, 6, 7, 7}}, row{9, 1, {10, 8, 9, 9}},
+                              row{7, 3, {10, 4, no_result, no_result}}, row{7, 2, {9, 5, 14, no_result}},
                               row{8, 2, {10, 6, 16, 4}}, row{3, 6, {9, 3, no_result, 2}},
                               row{5, 5, {10, 0, no_result, 1}}, row{3, 9, {12, 6, no_result, no_result}},
                               row{2, 2, {4, 0, 4, 1}}}) {
