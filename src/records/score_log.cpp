@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
@@ -210,7 +209,10 @@ log_contents score_log::read_all() const {
         contents.outcome = failure(file_, "opened for reading", errno);
         return contents;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    std::ostringstream whole;
+    whole << in.rdbuf(); // one bulk copy: logs grow without limit and the report reads them on every opening
+    bytes = std::move(whole).str();
     std::string_view rest = bytes;
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3); // written by an editor that marks UTF-8
     while (!rest.empty()) {
