@@ -188,6 +188,7 @@ void board_model::refuse_uneven_division(board_result& r, int i) {
     current.slots[0] = {};
     item_at(i).clickable = true;
     give_back(step_items(current_step_)[0]);
+    step_items_[static_cast<std::size_t>(current_step_ - 1)] = {-1, -1};
     erase_shown_ = false;
     back_to_first_number(current_step_);
 }
@@ -656,10 +657,7 @@ void board_model::clear_row(int step) {
     r.answer_shown = false;
     r.answer = 0;
     r.wrong_mark_shown = false;
-    if (step < variant_.step_rows) {
-        board_item& answer = item_at(variant_.answer_item(step));
-        answer = board_item{};
-    }
+    if (variant_.answer_is_item(step)) item_at(variant_.answer_item(step)) = board_item{};
     step_items_[static_cast<std::size_t>(step - 1)] = {-1, -1};
 }
 
@@ -667,10 +665,8 @@ void board_model::set_answer(int step, int value) {
     board_row& r = row_at(step);
     r.answer = value;
     r.answer_shown = true;
-    if (step < variant_.step_rows) {
-        board_item& answer = item_at(variant_.answer_item(step));
-        answer = board_item{value, true, item_state::available, 0, false};
-    }
+    if (variant_.answer_is_item(step))
+        item_at(variant_.answer_item(step)) = board_item{value, true, item_state::available, 0, false};
 }
 
 std::vector<valued_item> board_model::values_left() const {

@@ -82,8 +82,8 @@ puzzle_layout build_layout(const layout_measures& m) {
             for (int b = 0; b < 4; ++b)
                 row.operation_buttons[static_cast<std::size_t>(b)] = {row.first_slot.left + b * 48, under + 4,
                                                                       40, 32};
-            row.wrong_label = {m.caption_left, under + 8, 330, 24};
-            row.wrong_image = {m.caption_left + 330 + 10, under + 4, 32, 32};
+            row.wrong_label = {m.caption_left, under + 8, 440, 24};
+            row.wrong_image = {m.caption_left + 450, under + 4, 32, 32};
         }
         l.rows.push_back(row);
     }

@@ -154,6 +154,8 @@ struct puzzle_variant {
 
     int item_count() const { return numbers + step_rows - 1; }
     bool is_square(int item) const { return item >= 0 && item < numbers; }
+    // The last row's answer is drawn like the target; every other answer is an item.
+    bool answer_is_item(int step) const { return step < step_rows; }
     // The answer of `step` (1 to step_rows - 1) as an item.
     int answer_item(int step) const { return numbers + step - 1; }
     // The step whose answer an item is; 0 for a number square.
@@ -175,6 +177,13 @@ struct puzzle_variant {
     pixel_rect item_rect(int item) const {
         return is_square(item) ? layout.squares[static_cast<std::size_t>(item)]
                                : row_layout(step_of_item(item)).answer;
+    }
+    // Where a step's wrong-step image stands once its label is sized to its text.
+    pixel_rect wrong_image_rect(int step, int label_width) const {
+        const step_row_layout& row = row_layout(step);
+        if (!layout.wrong_image_follows_label) return row.wrong_image;
+        return {row.wrong_label.left + label_width + 10, row.wrong_image.top, row.wrong_image.width,
+                row.wrong_image.height};
     }
     std::string letter_of(int square) const { return std::string(1, static_cast<char>('A' + square)); }
 };

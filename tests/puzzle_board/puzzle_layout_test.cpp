@@ -82,10 +82,8 @@ TEST(puzzle_layout, every_control_fits_the_window_and_none_covers_another_shown_
             for (std::size_t b = 0; b < 4; ++b)
                 band.push_back({"operation button", row.operation_buttons[b]});
             band.push_back({"wrong-step mark", row.wrong_label});
-            const pixel_rect image = v.layout.wrong_image_follows_label
-                                         ? pixel_rect{row.wrong_label.right() + 10, row.wrong_image.top,
-                                                      row.wrong_image.width, row.wrong_image.height}
-                                         : row.wrong_image;
+            // The widest label the texts may need.
+            const pixel_rect image = v.wrong_image_rect(step, row.wrong_label.width);
             band.push_back({"wrong-step image", image});
             const std::string next_row = "row " + std::to_string(step + 1) + " ";
             for (const auto& [name, rect] : band) {
