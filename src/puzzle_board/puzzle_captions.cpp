@@ -1,0 +1,105 @@
+#include "puzzle_board/puzzle_captions.h"
+
+#include "puzzle_board/step_rules.h"
+
+namespace quorvel {
+namespace {
+
+bool in_combat(const shared_state& state, const puzzle_variant& variant) {
+    return variant.has_combat && state.combat_mode;
+}
+
+constexpr int no_hint_item = 12;
+
+std::optional<int> hint_delay_item(int hint_delay_seconds) {
+    if (hint_delay_seconds == 1000) return no_hint_item;
+    for (int i = 0; i < no_hint_item; ++i)
+        if ((i + 1) * 5 == hint_delay_seconds) return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& variant) {
+    puzzle_opening o;
+    const bool combat = in_combat(state, variant);
+
+    if (!state.time_trial_tried && state.games_played == 3) {
+        o.suggest_time_trial = true;
+        ++state.games_played;
+    }
+
+    if (variant.has_combat) {
+        o.level_item_checked = state.game_level - variant.first_level_code;
+        if (combat) {
+            state.hint_delay_seconds = 1000;
+            o.combat_checked = true;
+            o.other_games_disabled = true;
+        } else if (state.time_trial_mode) {
+            o.time_trial_checked = true;
+        } else {
+            state.ten_problem_mode = true;
+            o.ten_problem_checked = true;
+        }
+        o.no_solution_menu_enabled = variant.level_of(state.game_level) >= 3;
+        o.p_player_score_label = variant.p_player_score_caption;
+        o.q_player_score_label = variant.q_player_score_caption;
+    } else {
+        o.time_trial_checked = state.time_trial_mode;
+        o.ten_problem_checked = !state.time_trial_mode;
+    }
+
+    if (variant.hint_delay_marks_from_design && !combat)
+        o.hint_delay_item_checked = 2;
+    else
+        o.hint_delay_item_checked = hint_delay_item(state.hint_delay_seconds);
+    o.sound_item_checked = state.sound_on ? 0 : 1;
+
+    const std::string title = "Quorvel / " + variant.game_title + " / ";
+    o.window_caption =
+        combat ? title + " Players P and Q Playing" : title + state.player_first_name + " Playing";
+    o.game_level_label = "Level " + number_after_word(variant.level_of(state.game_level));
+    if (combat) {
+        o.total_game_score_label = "P's Score  0";
+        o.time_bonus = "Q's Score  0";
+    }
+    o.congratulations_label = "Congratulations, " + state.player_first_name + "!!!";
+    o.advanced_well_done_label = "Well Done, " + state.player_first_name + "!!! ";
+
+    if (variant.clears_returning_to_scores) state.returning_to_scores = false;
+    state.problem_number = 0;
+    return o;
+}
+
+start_click start_click_action(const puzzle_variant& variant, const std::string& start_caption) {
+    if (variant.tests_start_caption) {
+        if (start_caption == "Play Again") return start_click::play_again;
+        if (start_caption == "show scores") return start_click::show_scores;
+    }
+    return start_click::set_up_problem;
+}
+
+std::optional<std::string> problem_caption(const shared_state& state, const puzzle_variant& variant) {
+    if (state.time_trial_mode) return std::nullopt;
+    const std::string caption = "Problem " + number_after_word(state.problem_number);
+    return in_combat(state, variant) ? caption : caption + " of 10";
+}
+
+std::optional<std::string> starting_time_bonus_caption(const shared_state& state,
+                                                       const puzzle_variant& variant) {
+    if (in_combat(state, variant)) return std::nullopt;
+    return "Time Bonus 25";
+}
+
+five_number_game_end five_number_game_end_at_set_up(const shared_state& state, int solving_seconds) {
+    five_number_game_end end;
+    if (state.time_trial_mode) {
+        end.over = solving_seconds >= state.time_trial_seconds;
+        if (end.over) end.problem_label = "Time Left 0";
+    } else {
+        end.over = state.problem_number == 11;
+    }
+    return end;
+}
+
+} // namespace quorvel
