@@ -1,3 +1,4 @@
+#include "app/number_text.h"
 #include "puzzle_board/puzzle_captions.h"
 
 #include "puzzle_board/step_rules.h"
@@ -58,7 +59,7 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     const std::string title = "Quorvel / " + variant.game_title + " / ";
     o.window_caption =
         combat ? title + " Players P and Q Playing" : title + state.player_first_name + " Playing";
-    o.game_level_label = "Level " + number_after_word(variant.level_of(state.game_level));
+    o.game_level_label = "Level " + signed_text(variant.level_of(state.game_level));
     if (combat) {
         o.total_game_score_label = "P's Score  0";
         o.time_bonus = "Q's Score  0";
@@ -81,7 +82,7 @@ start_click start_click_action(const puzzle_variant& variant, const std::string&
 
 std::optional<std::string> problem_caption(const shared_state& state, const puzzle_variant& variant) {
     if (state.time_trial_mode) return std::nullopt;
-    const std::string caption = "Problem " + number_after_word(state.problem_number);
+    const std::string caption = "Problem " + signed_text(state.problem_number);
     return in_combat(state, variant) ? caption : caption + " of 10";
 }
 

@@ -1,3 +1,4 @@
+#include "app/number_text.h"
 #include "puzzle_board/second_hint_search.h"
 
 #include <array>
@@ -46,7 +47,7 @@ private:
     static std::string letter(int square) { return std::string(1, static_cast<char>('A' + square)); }
 
     static std::string hint(const std::string& expression, int value) {
-        return "HINT  " + expression + " = " + number_after_word(value);
+        return "HINT  " + expression + " = " + signed_text(value);
     }
 
     // r combined with s by operation `op` (1 to 4).

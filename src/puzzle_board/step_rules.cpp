@@ -30,8 +30,4 @@ bool pair_reaches(int x, int y, int target) {
     return std::find(results.begin(), results.end(), target) != results.end();
 }
 
-std::string number_after_word(int n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
-}
-
 } // namespace quorvel

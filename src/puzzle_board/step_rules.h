@@ -18,8 +18,4 @@ int step_answer(step_operation op, int first, int second);
 // One operation of the pair rule turns x and y into the target.
 bool pair_reaches(int x, int y, int target);
 
-// A number after a word in a caption: one leading blank when it is zero or positive, the minus sign
-// otherwise.
-std::string number_after_word(int n);
-
 } // namespace quorvel

@@ -1,7 +1,7 @@
 #include "puzzle_scoring/game_end.h"
 
 #include "app/services.h"
-#include "puzzle_scoring/number_text.h"
+#include "app/number_text.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <unordered_set>
 
+#include "app/number_text.h"
 #include "records/text_encoding.h"
 
 namespace quorvel {
@@ -130,12 +131,7 @@ std::optional<score_record> parse_record(std::string_view line) {
     return score_record{*name, *date, *level, *time_trial, *score, *delay};
 }
 
-int logged_score(int total) {
-    std::string caption = total >= 0 ? ' ' + std::to_string(total) : std::to_string(total);
-    if (caption.size() > 4) caption = caption.substr(caption.size() - 4);
-    const auto start = caption.find_first_not_of(' ');
-    return std::stoi(caption.substr(start));
-}
+int logged_score(int total) { return number_at_end(signed_text(total), 4); }
 
 bool name_fits_score_log(std::string_view name) {
     for (char c : name) {

@@ -6,7 +6,7 @@
 
 #include "app/shared_state.h"
 #include "navigation/routing.h"
-#include "puzzle_scoring/number_text.h"
+#include "app/number_text.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {

@@ -1,4 +1,4 @@
-#include "puzzle_scoring/number_text.h"
+#include "app/number_text.h"
 
 #include <charconv>
 
