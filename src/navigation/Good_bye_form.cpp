@@ -7,10 +7,11 @@ namespace quorvel {
 Good_bye_form::Good_bye_form(services& services_)
     : game_window(services_, screen_id::Good_bye_form, look::main_screen_size) {
     // No close box, no minimise or maximise: only "Exit" leaves.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
-    goodbye_label = new QLabel(QStringLiteral("Goodbye, ") + QString::fromStdString(s.state.player_first_name) +
-                                   QStringLiteral("!!!"),
+    goodbye_label = new QLabel(QStringLiteral("Goodbye, ") +
+                                   QString::fromStdString(s.state.player_first_name) + QStringLiteral("!!!"),
                                this);
     goodbye_label->setObjectName(QStringLiteral("goodbye_label"));
     enjoy_label = new QLabel(QStringLiteral("Hope you enjoyed playing!"), this);
@@ -23,13 +24,10 @@ Good_bye_form::Good_bye_form(services& services_)
     goodbye_label->move(24, 24);
     enjoy_label->move(24, 90);
     face = new happy_face_image(this, 48);
-    face->move(enjoy_label->geometry().right() + 20, enjoy_label->geometry().center().y() - face->height() / 2);
+    face->move(enjoy_label->geometry().right() + 20,
+               enjoy_label->geometry().center().y() - face->height() / 2);
 
-    exit_command = new QPushButton(QStringLiteral("Exit"), this);
-    exit_command->setObjectName(QStringLiteral("exit_command"));
-    exit_command->setFont(look::button_font());
-    exit_command->setGeometry(512, 388, 100, 36);
-    exit_command->setCursor(hand_cursor());
+    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
     connect(exit_command, &QPushButton::clicked, this, &Good_bye_form::on_exit);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "navigation/pictures.h"
+
 namespace quorvel::look {
 
 QFont heading_font() {
@@ -11,7 +13,9 @@ QFont heading_font() {
     return font;
 }
 
-QFont text_font(int point_size) { return QFont(QStringLiteral("DejaVu Sans"), point_size); }
+QFont text_font(int point_size) {
+    return QFont(QStringLiteral("DejaVu Sans"), point_size);
+}
 
 QFont button_font() {
     QFont font(QStringLiteral("DejaVu Sans"), 10);
@@ -31,6 +35,26 @@ void set_text_colour(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget.setPalette(palette);
+}
+
+QPushButton* push_button(QWidget* parent, const char* name, const QString& caption, QRect where) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(button_font());
+    button->setGeometry(where);
+    button->setCursor(hand_cursor());
+    return button;
+}
+
+QLabel* wrapped_label(QWidget* parent, const char* name, const QString& text, QRect where, int point_size,
+                      Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(text_font(point_size));
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setGeometry(where);
+    return label;
 }
 
 } // namespace quorvel::look

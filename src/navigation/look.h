@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -18,13 +20,22 @@ inline const QColor title_blue{0, 0, 255};
 inline constexpr QSize main_screen_size{632, 444};
 inline constexpr QSize puzzle_screen_size{632, 425};
 
-QFont heading_font();               // large bold italic
+QFont heading_font(); // large bold italic
 QFont text_font(int point_size = 11);
 QFont button_font();
 
 void fill_background(QWidget& widget, const QColor& colour);
 void set_text_colour(QWidget& widget, const QColor& colour);
 
-inline QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A button named as the game names it, with the hand pointer.
+QPushButton* push_button(QWidget* parent, const char* name, const QString& caption, QRect where);
+
+// A word-wrapped text named as the game names it.
+QLabel* wrapped_label(QWidget* parent, const char* name, const QString& text, QRect where, int point_size,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+inline QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace quorvel::look

@@ -6,33 +6,10 @@
 
 namespace quorvel {
 
-namespace {
-
-QLabel* paragraph(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(look::text_font(10));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(where);
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect where) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(look::button_font());
-    b->setGeometry(where);
-    b->setCursor(hand_cursor());
-    return b;
-}
-
-} // namespace
-
 welcome_form::welcome_form(services& services_)
     : game_window(services_, screen_id::welcome_form, look::main_screen_size) {
-    welcome_label = new QLabel(QStringLiteral("Welcome, ") + QString::fromStdString(s.state.player_first_name) +
-                                   QStringLiteral("!!!"),
+    welcome_label = new QLabel(QStringLiteral("Welcome, ") +
+                                   QString::fromStdString(s.state.player_first_name) + QStringLiteral("!!!"),
                                this);
     welcome_label->setObjectName(QStringLiteral("welcome_label"));
     welcome_label->setFont(look::heading_font());
@@ -43,26 +20,28 @@ welcome_form::welcome_form(services& services_)
     welcome_face->move(welcome_label->geometry().right() + 20,
                        welcome_label->geometry().center().y() - welcome_face->height() / 2);
 
-    first_paragraph_label =
-        paragraph(this, "first_paragraph_label",
-                  QStringLiteral("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple "
-                                 "Choice games before playing the Main Puzzle games."),
-                  QRect(16, 56, 600, 40));
+    first_paragraph_label = look::wrapped_label(
+        this, "first_paragraph_label",
+        QStringLiteral("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple "
+                       "Choice games before playing the Main Puzzle games."),
+        QRect(16, 56, 600, 40), 10, Qt::AlignLeft | Qt::AlignVCenter);
 
     const int text_width = 320, button_x = 344, button_w = 236, row_h = 52;
     int y = 104;
-    third_paragraph_label = paragraph(this, "third_paragraph_label",
-                                      QStringLiteral("If you are still learning basic math, click here."),
-                                      QRect(16, y, text_width, row_h));
-    basic_button = button(this, "basic_button", QStringLiteral("Basic Warm-up Game"),
-                          QRect(button_x, y + 10, button_w, 32));
+    third_paragraph_label = look::wrapped_label(
+        this, "third_paragraph_label", QStringLiteral("If you are still learning basic math, click here."),
+        QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    basic_button = look::push_button(this, "basic_button", QStringLiteral("Basic Warm-up Game"),
+                                     QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
-    second_paragraph_label = paragraph(this, "second_paragraph_label",
-                                       QStringLiteral("If you have confidence in your basic Math skills, click here "
-                                                      "for the Intermediate Multiple Choice Warm-up game."),
-                                       QRect(16, y, text_width, row_h));
-    intermediate_button = button(this, "intermediate_button", QStringLiteral("Intermediate Warm-up Game"),
-                                 QRect(button_x, y + 10, button_w, 32));
+    second_paragraph_label =
+        look::wrapped_label(this, "second_paragraph_label",
+                            QStringLiteral("If you have confidence in your basic Math skills, click here "
+                                           "for the Intermediate Multiple Choice Warm-up game."),
+                            QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    intermediate_button =
+        look::push_button(this, "intermediate_button", QStringLiteral("Intermediate Warm-up Game"),
+                          QRect(button_x, y + 10, button_w, 32));
     try_me_face = new happy_face_image(this, 26);
     try_me_face->move(button_x + button_w + 12, y + 2);
     try_me_label = new QLabel(QStringLiteral("Try Me!"), this);
@@ -74,26 +53,29 @@ welcome_form::welcome_form(services& services_)
     try_me_label->setAlignment(Qt::AlignHCenter);
     try_me_label->setGeometry(button_x + button_w + 2, y + 30, 46, 16);
     y += row_h + 4;
-    Label2 = paragraph(this, "Label2",
-                       QStringLiteral("If you would like a more difficult challenge, click here for the Advanced "
-                                      "Multiple Choice Warm-up game."),
-                       QRect(16, y, text_width, row_h));
-    advanced_button = button(this, "advanced_button", QStringLiteral("Advanced Warm-up Game"),
-                             QRect(button_x, y + 10, button_w, 32));
+    Label2 = look::wrapped_label(
+        this, "Label2",
+        QStringLiteral("If you would like a more difficult challenge, click here for the Advanced "
+                       "Multiple Choice Warm-up game."),
+        QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    advanced_button = look::push_button(this, "advanced_button", QStringLiteral("Advanced Warm-up Game"),
+                                        QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
-    Label1 = paragraph(this, "Label1", QStringLiteral("Or to jump right into the Main games, click here."),
-                       QRect(16, y, text_width, row_h));
-    main_game_command = button(this, "main_game_command", QStringLiteral("Main Puzzle Games"),
-                               QRect(button_x, y + 10, button_w, 32));
+    Label1 = look::wrapped_label(this, "Label1",
+                                 QStringLiteral("Or to jump right into the Main games, click here."),
+                                 QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    main_game_command = look::push_button(this, "main_game_command", QStringLiteral("Main Puzzle Games"),
+                                          QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
-    Label3 = paragraph(this, "Label3", QStringLiteral("Want to learn more about first?  Click here."),
-                       QRect(16, y, text_width, row_h));
-    grand_overview_button = button(this, "grand_overview_button", QStringLiteral("Grand Overview"),
-                                   QRect(button_x, y + 10, button_w, 32));
+    Label3 =
+        look::wrapped_label(this, "Label3", QStringLiteral("Want to learn more about first?  Click here."),
+                            QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    grand_overview_button = look::push_button(this, "grand_overview_button", QStringLiteral("Grand Overview"),
+                                              QRect(button_x, y + 10, button_w, 32));
     overview_face = new happy_face_image(this, 26);
     overview_face->move(button_x + button_w + 12, y + 13);
 
-    exit_command = button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 398, 100, 32));
+    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 398, 100, 32));
 
     enable_if_reachable(basic_button, screen_id::basic_warmup_selection_form);
     enable_if_reachable(intermediate_button, screen_id::multple_choice_instructions_form);
@@ -109,7 +91,9 @@ welcome_form::welcome_form(services& services_)
     connect(exit_command, &QPushButton::clicked, this, &welcome_form::on_exit);
 }
 
-void welcome_form::enable_if_reachable(QPushButton* b, screen_id target) { b->setEnabled(s.screens.can_open(target)); }
+void welcome_form::enable_if_reachable(QPushButton* b, screen_id target) {
+    b->setEnabled(s.screens.can_open(target));
+}
 
 void welcome_form::on_basic() {
     play_if_sound_on(s, sound::Musica);

@@ -7,61 +7,45 @@
 
 namespace quorvel {
 
-namespace {
-
-QLabel* text_label(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(look::text_font(11));
-    label->setWordWrap(true);
-    label->setGeometry(where);
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect where) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(look::button_font());
-    b->setGeometry(where);
-    b->setCursor(hand_cursor());
-    return b;
-}
-
-} // namespace
-
-name_form::name_form(services& services_) : game_window(services_, screen_id::name_form, look::main_screen_size) {
-    Label1_1 = text_label(this, "Label1_1", QStringLiteral("Welcome to Quorvel"), QRect(20, 14, 592, 40));
+name_form::name_form(services& services_)
+    : game_window(services_, screen_id::name_form, look::main_screen_size) {
+    const auto centred = Qt::AlignCenter;
+    Label1_1 = look::wrapped_label(this, "Label1_1", QStringLiteral("Welcome to Quorvel"),
+                                   QRect(20, 14, 592, 40), 11, centred);
     Label1_1->setFont(look::heading_font());
-    Label1_1->setAlignment(Qt::AlignCenter);
     look::set_text_colour(*Label1_1, look::heading_blue);
-    Label1_0 = text_label(this, "Label1_0", QStringLiteral("Please Sign In"), QRect(20, 54, 592, 32));
+    Label1_0 = look::wrapped_label(this, "Label1_0", QStringLiteral("Please Sign In"), QRect(20, 54, 592, 32),
+                                   11, centred);
     QFont sub = look::heading_font();
     sub.setPointSize(15);
     Label1_0->setFont(sub);
-    Label1_0->setAlignment(Qt::AlignCenter);
     look::set_text_colour(*Label1_0, look::heading_blue);
 
-    Label2 = text_label(this, "Label2",
-                        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
-                        QRect(30, 100, 572, 44));
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    Label2 = look::wrapped_label(
+        this, "Label2",
+        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
+        QRect(30, 100, 572, 44), 11, left);
     player_name_textbox = new QLineEdit(this);
     player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
     player_name_textbox->setFont(look::text_font(13));
     player_name_textbox->setGeometry(30, 150, 430, 32);
-    ok_button = button(this, "ok_button", QStringLiteral("OK"), QRect(476, 150, 90, 32));
+    ok_button = look::push_button(this, "ok_button", QStringLiteral("OK"), QRect(476, 150, 90, 32));
     ok_button->setEnabled(false);
 
-    Label3 = text_label(this, "Label3", QStringLiteral("Otherwise, please select your name from the list."),
-                        QRect(30, 200, 572, 24));
+    Label3 = look::wrapped_label(this, "Label3",
+                                 QStringLiteral("Otherwise, please select your name from the list."),
+                                 QRect(30, 200, 572, 24), 11, left);
     player_name_list = new QListWidget(this);
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setFont(look::text_font(12));
     player_name_list->setGeometry(30, 230, 430, 190);
     player_name_list->setSortingEnabled(true);
-    for (const auto& name : s.state.player_names) player_name_list->addItem(QString::fromStdString(name));
+    for (const auto& name : s.state.player_names)
+        player_name_list->addItem(QString::fromStdString(name));
     player_name_list->sortItems();
 
-    exit_command = button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
+    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
 
     connect(player_name_textbox, &QLineEdit::textChanged, this, [this] { ok_button->setEnabled(true); });
     connect(player_name_textbox, &QLineEdit::returnPressed, this, &name_form::on_ok);
