@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "navigation/look.h"
-#include "puzzle_scoring/number_text.h"
+#include "app/number_text.h"
 
 namespace quorvel {
 
