@@ -42,18 +42,21 @@ QPixmap green_cube_pixmap(int size, qreal ratio) {
     QPolygonF side;
     side << face.topRight() << QPointF(face.right() + depth, 0.75)
          << QPointF(face.right() + depth, face.bottom() - depth) << face.bottomRight();
-    QPen outline(Qt::black, 1.5);
-    outline.setJoinStyle(Qt::RoundJoin);
-    p.setPen(outline);
+    // The front face carries the black outline; the top and side are edged in deep green, so that the
+    // overlapping copies of a glide leave a green trail edged in black rather than a black smear.
+    QPen edge(QColor(0, 90, 0), 1.2);
+    edge.setJoinStyle(Qt::RoundJoin);
+    p.setPen(edge);
+    p.setBrush(QColor(140, 255, 140));
+    p.drawPolygon(top);
+    p.setBrush(QColor(0, 130, 0));
+    p.drawPolygon(side);
     QLinearGradient shade(face.topLeft(), face.bottomRight());
     shade.setColorAt(0, QColor(80, 235, 80));
     shade.setColorAt(1, QColor(0, 170, 0));
+    p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(shade);
     p.drawRect(face);
-    p.setBrush(QColor(140, 255, 140));
-    p.drawPolygon(top);
-    p.setBrush(QColor(0, 120, 0));
-    p.drawPolygon(side);
     return pixmap;
 }
 

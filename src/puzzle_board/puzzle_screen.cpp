@@ -276,13 +276,13 @@ void puzzle_screen::build_board(QWidget* body) {
     set_colours(*answer_square, colour_of(target_background), colour_of(target_digits));
     point_with(*answer_square, cursor_kind::no_drop);
 
-    for (int step = 1; step <= v.step_rows; ++step)
-        build_row(body, step);
-
+    // The pressed marks first: the rows' controls are told of them. Each comes to the front when it shows.
     puzzle_square_yellow = named(new outline_mark(body, l.outline_width), "puzzle_square_yellow");
     puzzle_square_yellow->hide();
     operation_yellow = named(new outline_mark(body, 3), "operation_yellow");
     operation_yellow->hide();
+    for (int step = 1; step <= v.step_rows; ++step)
+        build_row(body, step);
 
     // The pressed outline of the squares is one control, moved onto the square under the mouse.
     for (int i = 0; i < v.numbers; ++i) {
@@ -308,8 +308,12 @@ void puzzle_screen::build_row(QWidget* body, int step) {
     const QColor colour = colour_of(v.step_colour(step));
 
     const QString caption = look::text(v.step_captions[static_cast<std::size_t>(step - 1)]);
-    const QFont caption_font = fitted(bold_font(18, true), QStringLiteral("Fourth Step"),
-                                      QSize(at.caption.width, at.caption.height), 18);
+    // Every row's caption in one size: the largest in which the longest of them fits, with room for the
+    // slant of the letters and the shadow.
+    QFont caption_font = bold_font(18, true);
+    for (const std::string& text : v.step_captions)
+        caption_font = fitted(caption_font, look::text(text), QSize(at.caption.width - 8, at.caption.height),
+                              caption_font.pixelSize());
     row.caption_shadow = make_label(body, v.caption_shadow_names[static_cast<std::size_t>(step - 1)],
                                     qrect(at.caption).translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     row.caption = make_label(body, n.caption, qrect(at.caption), Qt::AlignLeft | Qt::AlignVCenter);
