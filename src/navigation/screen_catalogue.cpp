@@ -4,6 +4,7 @@
 #include "navigation/Good_bye_form.h"
 #include "navigation/help_screens.h"
 #include "navigation/welcome_form.h"
+#include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
 #include "records/show_scores_form.h"
 
@@ -28,6 +29,12 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::suggestions_form, make<suggestions_form>());
     screens.add(screen_id::no_solution_form, make<no_solution_form>());
     screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
+    screens.add(screen_id::threeDM,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDM()); });
+    screens.add(screen_id::threeD4,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeD4()); });
+    screens.add(screen_id::threeDS,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDS()); });
 }
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "puzzle_board/puzzle_variant.h"
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -71,9 +73,10 @@ puzzle_layout build_layout(const layout_measures& m) {
         row.equal_sign =
             centred_on(band, m.equal_width, m.equal_width * 3 / 4, row.second_slot.right() + gap);
         row.answer = {row.equal_sign.right() + gap, top, m.slot_width, m.slot_height};
+        // Panels of neighbouring rows meet without covering each other's frames.
         row.panel = {row.first_slot.left - 10, top - m.frame_above - 4,
                      row.answer.right() + 10 - (row.first_slot.left - 10),
-                     m.slot_height + m.frame_above + 12};
+                     std::min(m.slot_height + m.frame_above + 12, m.row_pitch - 1)};
 
         // The band under this row: where the next row's slots will stand (under the last row the player
         // enters there is room for it).
@@ -94,12 +97,19 @@ puzzle_layout build_layout(const layout_measures& m) {
     l.hint_label = {column - 6, 156, 116, 56};
     l.second_hint_offer = {{column + 4, 216, 40, 40}, {column + 48, 224, 60, 24}};
     l.second_hint_label = {column - 6, 258, 116, 56};
-    l.no_solution = {{column + 4, 334, 36, 36}, {column + 42, 338, 66, 28}};
-    l.reveal = {{column + 36, 340, 32, 32}, {column - 8, 318, 118, 20}};
+    // "UNSOLVABLE" under its button, in letters a child can read.
+    l.no_solution = {{column + 40, 318, 36, 36}, {column - 6, 355, 116, 16}};
+    l.reveal = {{column + 34, 340, 40, 40}, {column - 8, 318, 118, 20}};
     l.prompt_line = {m.caption_left, 374, 496, 24};
-    l.prompt_line_left_edge = {2, 374, 510, 24};
+    // Nothing stands beside the prompt line at the right, so the longer prompt may run across the window.
+    l.prompt_line_left_edge = {2, 374, 626, 24};
+    l.correct = {column - 4, 114, 112, 196};
+    l.game_over = {36, 96, 440, 208};
+    l.bonus_screen = {20, 24, 484, 346};
 
-    const std::array widths{80, 130, 120, 110, 90, 102};
+    // Each as wide as its longest caption needs: "Level  4", "Problem  10 of 10", "Average Score 123",
+    // "Time Bonus 38", "Score  138", "Total Score 1234".
+    const std::array widths{64, 128, 134, 108, 82, 116};
     int left = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         l.status_bar[i] = {left, puzzle_window_height - 22, widths[i], 22};
@@ -125,6 +135,9 @@ puzzle_variant common(int numbers, int rows, int player_steps) {
 puzzle_variant puzzle_variant::threeDM() {
     puzzle_variant v = common(3, 2, 2);
     v.screen_name = "threeDM";
+    v.screen = screen_id::threeDM;
+    v.caption_shadow_names = {"step_one_black_label", "second_step_black_label"};
+    v.answer_frame_names = {"first_step_answer_background", "second_step_answer_background"};
     v.first_level_code = 1;
     v.timer1_ms = 70;
     v.timer2_ms = 100;
@@ -172,6 +185,10 @@ puzzle_variant puzzle_variant::threeDM() {
 puzzle_variant puzzle_variant::threeD4() {
     puzzle_variant v = common(4, 3, 3);
     v.screen_name = "threeD4";
+    v.screen = screen_id::threeD4;
+    v.caption_shadow_names = {"step_one_black", "SECOND_STEP_BLACK", "STEP_THREE_BLACK"};
+    v.answer_frame_names = {"first_step_answer_background", "second_step_answer_background",
+                            "third_step_answer_background"};
     v.first_level_code = 5;
     v.timer1_ms = 100;
     v.timer2_ms = 500;
@@ -227,6 +244,10 @@ puzzle_variant puzzle_variant::threeD4() {
 puzzle_variant puzzle_variant::threeDS() {
     puzzle_variant v = common(5, 4, 2);
     v.screen_name = "threeDS";
+    v.screen = screen_id::threeDS;
+    v.caption_shadow_names = {"step_one_black", "SECOND_STEP_BLACK", "STEP_THREE_BLACK", "STEP_FOUR_BLACK"};
+    v.answer_frame_names = {"first_step_answer_background", "second_step_answer_background",
+                            "third_step_background_image", "fourth_step_background_image"};
     v.first_level_code = 9;
     v.timer1_ms = 70;
     v.timer2_ms = 500;

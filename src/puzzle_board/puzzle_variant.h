@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/title_animation.h" // rgb
+#include "navigation/screen_id.h"
 
 namespace quorvel {
 
@@ -86,6 +87,10 @@ struct puzzle_layout {
     round_button_layout no_solution;
     round_button_layout reveal;
     std::array<pixel_rect, 6> status_bar; // level, problem, average, time bonus, score, total
+    // The end pictures stand in front of the board and leave the start button free, which stays clickable.
+    pixel_rect correct;      // correct_image, under the start button
+    pixel_rect game_over;    // GAME_OVER
+    pixel_rect bonus_screen; // hint_bonus_screen
 
     // Frames are drawn this far left of and above the square, slot or answer they surround.
     int frame_left = 4;
@@ -101,6 +106,7 @@ struct puzzle_layout {
 // the answers of steps 1, 2, ... (the last row's answer is drawn like the target and is never an item).
 struct puzzle_variant {
     std::string screen_name;
+    screen_id screen = screen_id::threeDM;
     int numbers = 0;      // number squares
     int step_rows = 0;    // rows on the board
     int player_steps = 0; // rows the player enters; the five-number screen finds the last two itself
@@ -140,6 +146,10 @@ struct puzzle_variant {
     bool divide_refusal_on_first_step_is_guidance = false;
     bool erase_of_first_step_mentions_unsolvable = false;
 
+    // Control names the screens spell differently, one per step row.
+    std::vector<std::string> caption_shadow_names; // the black copy of each step caption
+    std::vector<std::string> answer_frame_names;   // the frame picture behind each step's answer
+
     // The combat players' score captions as the screen opens (none where there is no combat).
     std::string p_player_score_caption;
     std::string q_player_score_caption;
@@ -153,6 +163,8 @@ struct puzzle_variant {
     static puzzle_variant for_level(int game_level);
 
     int item_count() const { return numbers + step_rows - 1; }
+    // The system writes the last steps itself and shows them when asked.
+    bool system_finishes() const { return player_steps < step_rows; }
     bool is_square(int item) const { return item >= 0 && item < numbers; }
     // The last row's answer is drawn like the target; every other answer is an item.
     bool answer_is_item(int step) const { return step < step_rows; }

@@ -35,9 +35,11 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
 
     f.state.game_level = 7;
     screens.open(screen_id::instructions_form); // the puzzle tutorial leads to three-number level 1
-    EXPECT_EQ(screens.front()->objectName(), "welcome_form") << "three-number screen not built: welcome";
+    EXPECT_EQ(screens.front()->objectName(), "threeDM") << "tutorial not built: the game it leads to";
     EXPECT_EQ(f.state.game_level, 1);
     EXPECT_FALSE(f.state.puzzle_tutorial_seen);
+    screens.open(screen_id::Multiple_Choice_form);
+    EXPECT_EQ(screens.front()->objectName(), "welcome_form") << "warm-up screen not built: welcome";
 
     EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
     EXPECT_TRUE(screens.can_open(screen_id::welcome_form));

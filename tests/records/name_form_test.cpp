@@ -90,7 +90,7 @@ TEST_F(sign_in_screen, a_returning_player_goes_straight_back_to_the_last_puzzle_
     ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", 1, false, 400, 15}).ok);
     ASSERT_TRUE(f.log.append({"Ann", "01-02-2026", 6, true, 300, 1000}).ok);
     auto* ann = screen->player_name_list->item(0);
-    emit screen->player_name_list->itemDoubleClicked(ann);
+    Q_EMIT screen->player_name_list->itemDoubleClicked(ann);
     EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::threeD4});
     EXPECT_EQ(f.state.game_level, 6);
     EXPECT_EQ(f.state.time_trial_seconds, 240);

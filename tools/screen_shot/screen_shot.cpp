@@ -1,7 +1,9 @@
 // Renders one screen of the game into a PNG, so a developer can look at it without clicking their way there:
-//   screen_shot SCREEN OUT.png [player name]
-// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. A few environment variables set
-// the shared state a screen reads, as the game would have left it:
+//   screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial] [state=NAME] [seed=N]
+// A puzzle screen (threeDM, threeD4, threeDS) can be played into a state first; see puzzle_states.h. Time is
+// a manual clock, so a state is the same on every run with the same seed. It runs on Qt's offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
+// A few environment variables set the shared state other screens read, as the game would have left it:
 //   QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial), QUORVEL_LAST_SCORE,
 //   QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before it is taken, so its
 //   timers can move it on (a promotion screen, an animation).
@@ -10,9 +12,14 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <map>
+#include <random>
+#include <string>
 
 #include "app/real_services.h"
 #include "navigation/screen_catalogue.h"
+#include "puzzle_board/puzzle_screen.h"
+#include "puzzle_states.h"
 
 namespace {
 
@@ -37,38 +44,93 @@ int setting(const char* name, int otherwise) {
     return ok ? value : otherwise;
 }
 
+class quiet_dialogs : public quorvel::dialogs {
+public:
+    bool yes_no(const std::string&, const std::string&, bool) override { return false; }
+    void inform(const std::string&, const std::string&) override {}
+    void warn(const std::string& title, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    }
+};
+
+class seeded_random : public quorvel::random_source {
+public:
+    explicit seeded_random(unsigned seed) : engine_(seed) {}
+    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    void reseed_from_clock() override {}
+
+private:
+    std::mt19937_64 engine_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: screen_shot SCREEN OUT.png [player name]\n");
+        std::fprintf(
+            stderr, "usage: screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial] [state=NAME] "
+                    "[seed=N]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    std::map<std::string, std::string> options;
+    std::string name = "Mary Jane";
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos)
+            name = arg;
+        else
+            options[arg.substr(0, eq)] = arg.substr(eq + 1);
+    }
+
     quorvel::shared_state state;
-    state.player_name = argc > 3 ? argv[3] : "Mary Jane";
+    state.player_name = name;
     state.player_first_name = quorvel::first_name_of(state.player_name);
     state.game_level = setting("QUORVEL_GAME_LEVEL", state.game_level);
     state.time_trial_mode = setting("QUORVEL_TIME_TRIAL", 0) != 0;
     state.ten_problem_mode = !state.time_trial_mode;
     state.last_game_score = setting("QUORVEL_LAST_SCORE", state.last_game_score);
     state.sound_on = setting("QUORVEL_SOUND", 1) != 0;
-    quorvel::system_clock time;
-    quorvel::system_random random(time);
+    quorvel::testing_tools::manual_clock time;
+    seeded_random random(options.contains("seed") ? std::stoul(options["seed"]) : 7u);
     silent_sound sound;
-    quorvel::message_box_dialogs ask;
+    quiet_dialogs ask;
     no_navigation nowhere;
     quorvel::score_log log;
     quorvel::services services{state, time, random, sound, ask, nowhere, log};
+
+    const std::string screen_name = argv[1];
+    if (screen_name == "threeDM" || screen_name == "threeD4" || screen_name == "threeDS") {
+        const int first_level = screen_name == "threeDM" ? 1 : screen_name == "threeD4" ? 5 : 9;
+        state.game_level = first_level - 1 + (options.contains("level") ? std::stoi(options["level"]) : 1);
+        const bool trial = options["mode"] == "trial";
+        state.time_trial_mode = trial;
+        state.ten_problem_mode = !trial;
+        state.game_mode = trial ? 2 : 1;
+        state.time_trial_seconds = screen_name == "threeDM" ? 150 : 240;
+        state.time_trial_tried = true;
+        quorvel::puzzle_screen screen(services, quorvel::puzzle_variant::for_level(state.game_level));
+        screen.Timer1->stop();
+        screen.Timer2->stop();
+        const std::string wanted = options.contains("state") ? options["state"] : "open";
+        if (!quorvel::testing_tools::play_into(screen, time, wanted)) {
+            std::fprintf(stderr, "could not play %s into state %s\n", screen_name.c_str(), wanted.c_str());
+            return 1;
+        }
+        screen.show();
+        QApplication::processEvents();
+        return screen.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
 
     quorvel::window_navigator screens;
     screens.attach(services);
     quorvel::add_built_screens(screens);
     for (int i = 0; i <= static_cast<int>(quorvel::screen_id::Good_bye_form); ++i) {
         const auto id = static_cast<quorvel::screen_id>(i);
-        if (quorvel::name_of(id) != argv[1]) continue;
+        if (quorvel::name_of(id) != screen_name) continue;
         screens.open(id);
         QWidget* screen = screens.front();
         if (!screen || screen->objectName() != argv[1]) break;

@@ -1,0 +1,1025 @@
+#include "puzzle_board/puzzle_screen.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "app/number_text.h"
+#include "navigation/game_menu_bar.h"
+#include "navigation/look.h"
+#include "navigation/pictures.h"
+#include "puzzle_board/click_watch.h"
+#include "puzzle_board/puzzle_captions.h"
+#include "puzzle_scoring/claims.h"
+#include "puzzle_scoring/hints.h"
+
+namespace quorvel {
+
+namespace {
+
+// The names of one step row's controls that do not follow from the row's prefix.
+struct step_names {
+    const char* prefix;
+    const char* caption;
+    const char* answer;
+    const char* answer_cover;
+    const char* answer_yellow;
+    const char* error_label;
+    const char* error_image;
+    const char* error_dark;
+    std::array<const char*, 4> buttons;
+};
+
+constexpr std::array<step_names, 4> names_of_steps{{
+    {"first_step_",
+     "step_one_label",
+     "first_step_answer_label",
+     "first_step_answer_cover",
+     "first_step_answer_yellow",
+     "first_step_error_label",
+     "first_step_error_image",
+     "first_step_error_dark",
+     {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL", "division_operation_label"}},
+    {"second_step_",
+     "second_step_label",
+     "SECOND_STEP_ANSWER_LABEL",
+     "second_step_answer_cover",
+     "second_step_answer_yellow",
+     "SECOND_STEP_ERROR_LABEL",
+     "second_step_error_image",
+     "second_step_error_dark",
+     {"second_step_plus_operation_label", "second_step_minus_operation_label",
+      "second_step_times_operation_label", "second_step_division_operation_label"}},
+    {"third_step_",
+     "step_three_label",
+     "THIRD_STEP_ANSWER_LABEL",
+     "third_step_answer_cover",
+     "third_step_answer_yellow",
+     "third_step_error_label",
+     "third_step_error_image",
+     "third_step_error_dark",
+     {"third_step_plus_operation_label", "third_step_minus_operation_label",
+      "third_step_times_operation_label", "third_step_division_operation_label"}},
+    {"fourth_step_",
+     "step_four_label",
+     "FOURTH_STEP_ANSWER_LABEL",
+     "fourth_step_answer_cover",
+     "fourth_step_answer_yellow",
+     "fourth_step_error_label",
+     "fourth_step_error_image",
+     "fourth_step_error_dark",
+     {"", "", "", ""}},
+}};
+
+constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
+                                step_operation::divides};
+constexpr std::array<const char*, 4> operation_suffixes{"operation_plus", "operation_minus",
+                                                        "operation_times", "operation_divides"};
+
+const QColor magenta_button{230, 0, 230};
+const QColor red_button{230, 20, 20};
+const QColor yellow_button{255, 230, 0};
+const QColor magenta_disc{192, 0, 192};
+const QColor red_disc{192, 0, 0};
+const QColor yellow_disc{192, 192, 0};
+const QColor prompt_blue{0, 0, 160};
+const QColor warning_yellow{255, 255, 0};
+const QColor note_yellow{255, 255, 200};
+
+QRect qrect(const pixel_rect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+// A square, slot or answer's frame: a few pixels left of and above it, as wide on the right and below.
+QRect frame_rect(const pixel_rect& r, const puzzle_layout& l) {
+    return {r.left - l.frame_left, r.top - l.frame_above, r.width + 2 * l.frame_left,
+            r.height + l.frame_above + l.frame_left};
+}
+
+template <typename widget> widget* named(widget* w, const std::string& name) {
+    w->setObjectName(QString::fromStdString(name));
+    return w;
+}
+
+QLabel* make_label(QWidget* parent, const std::string& name, QRect where,
+                   Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* label = named(new QLabel(parent), name);
+    label->setGeometry(where);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QFont bold_font(int pixels, bool italic = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(pixels, 6));
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+// The largest font up to `pixels` in which every word of `text` fits the width and, with `wrap`, the lines
+// fit the height.
+QFont fitted(QFont font, const QString& text, QSize box, int pixels, bool wrap = false) {
+    for (int px = pixels; px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics m(font);
+        const QStringList words = wrap ? text.split(u' ', Qt::SkipEmptyParts) : QStringList{text};
+        int widest = 0;
+        for (const QString& w : words)
+            widest = std::max(widest, m.horizontalAdvance(w));
+        const int lines =
+            wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text).height()
+                 : m.height();
+        if (widest <= box.width() && lines <= box.height()) return font;
+    }
+    font.setPixelSize(6);
+    return font;
+}
+
+void set_font(QLabel& label, const QFont& font) {
+    if (label.font() != font) label.setFont(font);
+}
+
+void set_text(QLabel& label, const std::string& text) {
+    const QString t = look::text(text);
+    if (label.text() != t) label.setText(t);
+}
+
+// Colours are the state of the board, so labels carry them in their palette: the background only when it is
+// painted (opaque), the digits always.
+void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
+    QPalette palette = label.palette();
+    bool changed = false;
+    if (background && palette.color(QPalette::Window) != *background) {
+        palette.setColor(QPalette::Window, *background);
+        changed = true;
+    }
+    if (palette.color(QPalette::WindowText) != text) {
+        palette.setColor(QPalette::WindowText, text);
+        changed = true;
+    }
+    if (changed) label.setPalette(palette);
+    if (label.autoFillBackground() != background.has_value())
+        label.setAutoFillBackground(background.has_value());
+}
+
+void point_with(QWidget& w, cursor_kind kind) {
+    const int k = static_cast<int>(kind);
+    if (w.testAttribute(Qt::WA_SetCursor) && w.property("pointer").toInt() == k) return;
+    w.setProperty("pointer", k);
+    switch (kind) {
+    case cursor_kind::normal:
+        w.setCursor(Qt::ArrowCursor);
+        return;
+    case cursor_kind::hand: {
+        static const QCursor hand = hand_cursor();
+        w.setCursor(hand);
+        return;
+    }
+    case cursor_kind::no_drop:
+        w.setCursor(Qt::ForbiddenCursor);
+        return;
+    case cursor_kind::wait:
+        w.setCursor(Qt::WaitCursor);
+        return;
+    }
+}
+
+menu_host host_of(screen_id id) {
+    switch (id) {
+    case screen_id::threeD4:
+        return menu_host::threeD4;
+    case screen_id::threeDS:
+        return menu_host::threeDS;
+    default:
+        return menu_host::threeDM;
+    }
+}
+
+// The pixel size of digits in a box of this height: the game's 30-point digits, or 20-point for a value
+// above 99 on the screens that shrink them.
+int digit_pixels(int box_height, bool small) {
+    const int large = std::min(40, box_height * 78 / 100);
+    return small ? large * 2 / 3 : large;
+}
+
+} // namespace
+
+puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
+    : game_window(services_, v.screen, look::puzzle_screen_size), board_(std::move(v)) {
+    menu_bar = new game_menu_bar(*this, host_of(variant().screen), s);
+    QWidget* body = menu_bar->install(look::puzzle_screen_size);
+    body_ = body;
+
+    build_board(body);
+    build_buttons(body);
+    build_status_bar(body);
+    build_end_pictures(body);
+    trail = new glide_trail(body, variant().layout.cube_size);
+    trail->setGeometry(body->rect());
+    trail->hide();
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(variant().timer1_ms);
+    connect(Timer1, &QTimer::timeout, this, [this] { on_timer1(); });
+    Timer2 = named(new QTimer(this), "Timer2");
+    Timer2->setInterval(variant().timer2_ms);
+    connect(Timer2, &QTimer::timeout, this, [this] { on_timer2(); });
+
+    begin_game();
+    Timer1->start();
+    Timer2->start();
+}
+
+puzzle_screen::~puzzle_screen() = default;
+
+// ---- building the controls ----
+
+void puzzle_screen::build_board(QWidget* body) {
+    const puzzle_variant& v = variant();
+    const puzzle_layout& l = v.layout;
+
+    // Row panels lie under everything of their row.
+    rows.resize(static_cast<std::size_t>(v.step_rows));
+    for (int step = 1; step <= v.step_rows; ++step) {
+        const step_names& n = names_of_steps[static_cast<std::size_t>(step - 1)];
+        auto& row = rows[static_cast<std::size_t>(step - 1)];
+        row.panel = named(new panel_picture(body, QColor(255, 255, 210), QColor(0, 0, 160), 12),
+                          std::string(n.prefix) + "panel");
+        row.panel->setGeometry(qrect(v.row_layout(step).panel));
+    }
+
+    for (int i = 0; i < v.numbers; ++i) {
+        const pixel_rect& square = l.squares[static_cast<std::size_t>(i)];
+        const std::string index = std::to_string(i);
+        puzzle_square_background.push_back(
+            named(new frame_picture(body), "puzzle_square_background_" + index));
+        puzzle_square_background.back()->setGeometry(frame_rect(square, l));
+        auto* label = make_label(body, "puzzle_square_" + index, qrect(square));
+        label->setFont(bold_font(square.height * 60 / 100));
+        puzzle_square.push_back(label);
+        puzzle_square_cover.push_back(named(new hatch_cover(body), "puzzle_square_cover_" + index));
+        puzzle_square_cover.back()->setGeometry(qrect(square));
+        auto* letter =
+            make_label(body, "letter_label_" + index, qrect(l.letters[static_cast<std::size_t>(i)]));
+        letter->setText(look::text(v.letter_of(i)));
+        letter->setFont(bold_font(15));
+        set_colours(*letter, std::nullopt, QColor(0, 0, 160));
+        letter_label.push_back(letter);
+    }
+
+    equal_sign_blue_image = named(new equal_sign_picture(body, QColor(0, 0, 255)), "equal_sign_blue_image");
+    equal_sign_blue_image->setGeometry(qrect(l.equal_sign_blue));
+    answer_square_background = named(new frame_picture(body), "answer_square_background");
+    answer_square_background->setGeometry(frame_rect(l.target, l));
+    answer_square = make_label(body, "answer_square", qrect(l.target));
+    answer_square->setFont(bold_font(l.target.height * 60 / 100));
+    set_colours(*answer_square, colour_of(target_background), colour_of(target_digits));
+    point_with(*answer_square, cursor_kind::no_drop);
+
+    // The pressed marks first: the rows' controls are told of them. Each comes to the front when it shows.
+    puzzle_square_yellow = named(new outline_mark(body, l.outline_width), "puzzle_square_yellow");
+    puzzle_square_yellow->hide();
+    operation_yellow = named(new outline_mark(body, 3), "operation_yellow");
+    operation_yellow->hide();
+    for (int step = 1; step <= v.step_rows; ++step)
+        build_row(body, step);
+
+    // The pressed outline of the squares is one control, moved onto the square under the mouse.
+    for (int i = 0; i < v.numbers; ++i) {
+        const QRect square = qrect(l.squares[static_cast<std::size_t>(i)]);
+        new click_watch(
+            puzzle_square[static_cast<std::size_t>(i)], [this, i] { on_item(i); },
+            {puzzle_square_yellow, [this, i] { return board_.item(i).clickable; },
+             [this, square] { puzzle_square_yellow->setGeometry(square.adjusted(-2, -2, 2, 2)); }});
+    }
+
+    const QRect prompt = qrect(l.prompt_line);
+    instruction_label = make_label(body, "instruction_label", prompt, Qt::AlignLeft | Qt::AlignVCenter);
+    instruction_label->hide();
+}
+
+void puzzle_screen::build_row(QWidget* body, int step) {
+    const puzzle_variant& v = variant();
+    const puzzle_layout& l = v.layout;
+    const step_row_layout& at = v.row_layout(step);
+    const step_names& n = names_of_steps[static_cast<std::size_t>(step - 1)];
+    const std::string prefix = n.prefix;
+    auto& row = rows[static_cast<std::size_t>(step - 1)];
+    const QColor colour = colour_of(v.step_colour(step));
+
+    const QString caption = look::text(v.step_captions[static_cast<std::size_t>(step - 1)]);
+    // Every row's caption in one size: the largest in which the longest of them fits, with room for the
+    // slant of the letters and the shadow.
+    QFont caption_font = bold_font(18, true);
+    for (const std::string& text : v.step_captions)
+        caption_font = fitted(caption_font, look::text(text), QSize(at.caption.width - 8, at.caption.height),
+                              caption_font.pixelSize());
+    row.caption_shadow = make_label(body, v.caption_shadow_names[static_cast<std::size_t>(step - 1)],
+                                    qrect(at.caption).translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    row.caption = make_label(body, n.caption, qrect(at.caption), Qt::AlignLeft | Qt::AlignVCenter);
+    for (QLabel* label : {row.caption_shadow, row.caption}) {
+        label->setText(caption);
+        label->setFont(caption_font);
+    }
+    set_colours(*row.caption_shadow, std::nullopt, Qt::black);
+    set_colours(*row.caption, std::nullopt, colour);
+
+    const std::array<pixel_rect, 2> slots{at.first_slot, at.second_slot};
+    const std::array<const char*, 2> which{"first", "second"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string slot_name = prefix + which[k];
+        row.slot_frame[k] = named(new frame_picture(body), slot_name + "_gray_image");
+        row.slot_frame[k]->set_gray(true);
+        row.slot_frame[k]->setGeometry(frame_rect(slots[k], l));
+        row.slot[k] = make_label(body, slot_name + "_label", qrect(slots[k]));
+        set_colours(*row.slot[k], colour_of(in_use_background), colour);
+        row.slot_hatching[k] = named(new hatch_cover(body), slot_name + "_cover");
+        row.slot_hatching[k]->setGeometry(qrect(slots[k]));
+        // The guard lies over the placed number and answers clicks on it.
+        row.slot_guard[k] = named(new QWidget(body), slot_name + "_label_cover");
+        row.slot_guard[k]->setGeometry(qrect(slots[k]));
+        const int slot = static_cast<int>(k);
+        new click_watch(row.slot_guard[k], [this, step, slot] { on_slot_guard(step, slot); });
+    }
+    for (std::size_t o = 0; o < 4; ++o) {
+        row.operation_image[o] =
+            named(new operation_sign(body, operations[o], operation_sign::shape::round_image),
+                  prefix + operation_suffixes[o]);
+        row.operation_image[o]->setGeometry(qrect(at.operation_image));
+        row.operation_image[o]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    row.equal_sign = named(new equal_sign_picture(body, QColor(0, 0, 200)), prefix + "equal_sign");
+    row.equal_sign->setGeometry(qrect(at.equal_sign));
+
+    row.answer_frame =
+        named(new frame_picture(body), v.answer_frame_names[static_cast<std::size_t>(step - 1)]);
+    row.answer_frame->setGeometry(frame_rect(at.answer, l));
+    row.answer = make_label(body, n.answer, qrect(at.answer));
+    if (v.answer_is_item(step)) {
+        row.answer_cover = named(new hatch_cover(body), n.answer_cover);
+        row.answer_cover->setGeometry(qrect(at.answer));
+        const int item = v.answer_item(step);
+        if (v.player_may_pick(item)) {
+            row.answer_yellow = named(new outline_mark(body, l.outline_width), n.answer_yellow);
+            row.answer_yellow->setGeometry(qrect(at.answer).adjusted(-2, -2, 2, 2));
+            row.answer_yellow->hide();
+        }
+        new click_watch(row.answer, [this, item] { on_item(item); },
+                        {row.answer_yellow, [this, item] { return board_.item(item).clickable; }, {}});
+    } else {
+        set_colours(*row.answer, colour_of(target_background), colour_of(target_digits));
+        point_with(*row.answer, cursor_kind::no_drop);
+    }
+
+    if (step > v.player_steps) return;
+    for (std::size_t o = 0; o < 4; ++o) {
+        const pixel_rect& button = at.operation_buttons[o];
+        row.operation_button[o] = named(
+            new operation_sign(body, operations[o], operation_sign::shape::square_button), n.buttons[o]);
+        row.operation_button[o]->setGeometry(qrect(button));
+        point_with(*row.operation_button[o], cursor_kind::hand);
+        const step_operation op = operations[o];
+        // The outline is one control shared by every operation button.
+        const QRect mark =
+            QRect(button.left - 1, button.top + 1, button.width, button.height).adjusted(-2, -2, 2, 2);
+        new click_watch(row.operation_button[o], [this, step, op] { on_operation(step, op); },
+                        {operation_yellow, {}, [this, mark] { operation_yellow->setGeometry(mark); }});
+    }
+    row.error_label =
+        make_label(body, n.error_label, qrect(at.wrong_label), Qt::AlignLeft | Qt::AlignVCenter);
+    std::string longest;
+    for (const auto* texts : {&v.wrong_step_texts, &v.wrong_step_combat_texts})
+        for (const std::string& text : *texts)
+            if (text.size() > longest.size()) longest = text;
+    row.error_label->setFont(fitted(bold_font(16, true), look::text(longest),
+                                    QSize(at.wrong_label.width, at.wrong_label.height), 16));
+    set_colours(*row.error_label, std::nullopt, QColor(255, 0, 0));
+    row.error_image =
+        named(new round_button_image(body, red_button, round_button_image::glyph::redo), n.error_image);
+    row.error_image->setGeometry(qrect(at.wrong_image));
+    point_with(*row.error_image, cursor_kind::hand);
+    row.error_dark = named(new dark_disc(body, red_disc), n.error_dark);
+    row.error_dark->hide();
+    new click_watch(row.error_image, [this, step] { on_wrong_mark(step); },
+                    {row.error_dark, {}, [this, step] {
+                         auto& r = rows[static_cast<std::size_t>(step - 1)];
+                         r.error_dark->setGeometry(r.error_image->geometry().adjusted(4, 4, -4, -4));
+                     }});
+}
+
+void puzzle_screen::build_buttons(QWidget* body) {
+    const puzzle_variant& v = variant();
+    const puzzle_layout& l = v.layout;
+    const QRect start = qrect(l.start.image);
+    const QRect disc = start.adjusted(4, 4, -4, -4);
+
+    using glyph = round_button_image::glyph;
+    const auto round = [body](const std::string& name, QRect where, QColor colour, glyph mark = glyph::none) {
+        auto* image = named(new round_button_image(body, colour, mark), name);
+        image->setGeometry(where);
+        point_with(*image, cursor_kind::hand);
+        return image;
+    };
+    const auto dark = [body](const std::string& name, QRect where, QColor colour) {
+        auto* d = named(new dark_disc(body, colour), name);
+        d->setGeometry(where);
+        d->hide();
+        return d;
+    };
+    // A caption over a round picture lets the clicks through to the picture.
+    const auto caption_over = [body](const std::string& name, QRect where, const QString& text,
+                                     QColor colour) {
+        auto* label = make_label(body, name, where);
+        label->setText(text);
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        set_colours(*label, std::nullopt, colour);
+        return label;
+    };
+
+    start_background_panel =
+        named(new panel_picture(body, QColor(0, 0, 130), QColor(255, 255, 0), 14), "start_background_panel");
+    start_background_panel->setGeometry(start.adjusted(-4, -4, 4, 4));
+    start_image = round("start_image", start, magenta_button);
+    start_dark = dark("start_dark", disc, magenta_disc);
+    start_label =
+        caption_over("start_label", start.adjusted(6, 6, -6, -6), QStringLiteral("start"), Qt::white);
+    new click_watch(start_image, [this] { on_start(); }, {start_dark, {}, {}});
+
+    // "Erase Entry" takes the start button's place during a problem.
+    erase_background_image =
+        named(new panel_picture(body, QColor(0, 0, 130), QColor(255, 255, 0), 14), "erase_background_image");
+    erase_background_image->setGeometry(start.adjusted(-4, -4, 4, 4));
+    erase_image = round("erase_image", start, red_button);
+    erase_dark = dark("erase_dark", disc, red_disc);
+    const QString erase_text = QStringLiteral("Erase Entry");
+    const QRect erase_caption = start.adjusted(8, 8, -8, -8);
+    const QFont erase_font = fitted(bold_font(20), erase_text, erase_caption.size(), 20, true);
+    erase_black_label =
+        caption_over("erase_black_label", erase_caption.translated(1, 1), erase_text, Qt::black);
+    ERASE_LABEL = caption_over("ERASE_LABEL", erase_caption, erase_text, QColor(255, 255, 0));
+    erase_black_label->setFont(erase_font);
+    ERASE_LABEL->setFont(erase_font);
+    new click_watch(erase_image, [this] { on_erase(); }, {erase_dark, {}, {}});
+
+    const auto offer_caption = [body](const std::string& name, const pixel_rect& where, const QString& text) {
+        auto* label = make_label(body, name, qrect(where), Qt::AlignLeft | Qt::AlignVCenter);
+        label->setText(text);
+        label->setFont(fitted(bold_font(15), text, QSize(where.width, where.height), 15));
+        set_colours(*label, std::nullopt, QColor(0, 0, 160));
+        return label;
+    };
+    const auto note = [body](const std::string& name, const pixel_rect& where) {
+        auto* label = make_label(body, name, qrect(where), Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(bold_font(13));
+        label->setFrameShape(QFrame::Box);
+        set_colours(*label, note_yellow, QColor(0, 0, 160));
+        label->hide();
+        return label;
+    };
+    const QRect first_offer = qrect(l.first_hint_offer.image);
+    SHOW_FIRST_HINT_IMAGE = round("SHOW_FIRST_HINT_IMAGE", first_offer, magenta_button, glyph::question);
+    show_first_hint_dark = dark("show_first_hint_dark", first_offer.adjusted(4, 4, -4, -4), magenta_disc);
+    SHOW_FIRST_HINT_LABEL =
+        offer_caption("SHOW_FIRST_HINT_LABEL", l.first_hint_offer.label, QStringLiteral("SEE HINT"));
+    HINT_LABEL = note("HINT_LABEL", l.hint_label);
+    new click_watch(SHOW_FIRST_HINT_IMAGE, [this] { on_first_hint(); }, {show_first_hint_dark, {}, {}});
+
+    if (v.has_second_hint) {
+        const QRect second_offer = qrect(l.second_hint_offer.image);
+        show_second_hint_image =
+            round("show_second_hint_image", second_offer, magenta_button, glyph::question);
+        show_second_hint_dark =
+            dark("show_second_hint_dark", second_offer.adjusted(4, 4, -4, -4), magenta_disc);
+        show_second_hint_label =
+            offer_caption("show_second_hint_label", l.second_hint_offer.label, QStringLiteral("SEE HINT"));
+        second_hint_label = note("second_hint_label", l.second_hint_label);
+        new click_watch(show_second_hint_image, [this] { on_second_hint(); },
+                        {show_second_hint_dark, {}, {}});
+    }
+
+    if (v.has_no_solution_button) {
+        const QRect image = qrect(l.no_solution.image);
+        const QRect caption = qrect(l.no_solution.label);
+        no_solution_background_shape =
+            named(new panel_picture(body, QColor(0, 0, 130), QColor(255, 255, 0), 8),
+                  "no_solution_background_shape");
+        no_solution_background_shape->setGeometry(image.united(caption).adjusted(-3, -3, 3, 3));
+        no_solution_image = round("no_solution_image", image, yellow_button);
+        no_solution_dark = dark("no_solution_dark", image.adjusted(4, 4, -4, -4), yellow_disc);
+        const QString text = QStringLiteral("UNSOLVABLE");
+        const QFont font = fitted(bold_font(15), text, caption.size(), 15);
+        no_solution_black_label = make_label(body, "no_solution_black_label", caption.translated(1, 1));
+        no_solution_label = make_label(body, "no_solution_label", caption);
+        for (QLabel* label : {no_solution_black_label, no_solution_label}) {
+            label->setText(text);
+            label->setFont(font);
+        }
+        set_colours(*no_solution_black_label, std::nullopt, Qt::black);
+        set_colours(*no_solution_label, std::nullopt, QColor(255, 255, 0));
+        new click_watch(no_solution_image, [this] { on_no_solution(); }, {no_solution_dark, {}, {}});
+    }
+
+    if (v.player_steps < v.step_rows) {
+        const QRect image = qrect(l.reveal.image);
+        SHOW_STEPS_3_AND_4_IMAGE = round("SHOW_STEPS_3_AND_4_IMAGE", image, magenta_button, glyph::play);
+        show_steps_3_dark = dark("show_steps_3_dark", image.adjusted(4, 4, -4, -4), magenta_disc);
+        SHOW_STEPS_3_AND_4_LABEL = make_label(body, "SHOW_STEPS_3_AND_4_LABEL", qrect(l.reveal.label));
+        SHOW_STEPS_3_AND_4_LABEL->setFont(fitted(bold_font(15), QStringLiteral("SEE FOURTH STEP "),
+                                                 QSize(l.reveal.label.width, l.reveal.label.height), 15));
+        set_colours(*SHOW_STEPS_3_AND_4_LABEL, std::nullopt, QColor(0, 0, 160));
+        new click_watch(SHOW_STEPS_3_AND_4_IMAGE, [this] { on_reveal(); }, {show_steps_3_dark, {}, {}});
+    }
+}
+
+void puzzle_screen::build_status_bar(QWidget* body) {
+    const auto& bar = variant().layout.status_bar;
+    const std::array<QLabel**, 6> labels{&game_level_label, &Problem_number_label, &average_score_label,
+                                         &time_bonus,       &score_label,          &total_game_score_label};
+    const std::array<const char*, 6> label_names{"game_level_label",    "Problem_number_label",
+                                                 "average_score_label", "time_bonus",
+                                                 "score_label",         "total_game_score_label"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QLabel* label = make_label(body, label_names[i], qrect(bar[i]));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QFont font(QStringLiteral("DejaVu Sans Condensed"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        label->setFont(font);
+        set_colours(*label, QColor(255, 255, 225), QColor(0, 0, 128));
+        *labels[i] = label;
+    }
+}
+
+void puzzle_screen::build_end_pictures(QWidget* body) {
+    const puzzle_layout& l = variant().layout;
+    correct_image = named(new correct_picture(body), "correct_image");
+    correct_image->setGeometry(qrect(l.correct));
+    correct_image->hide();
+
+    GAME_OVER = named(new game_over_picture(body), "GAME_OVER");
+    GAME_OVER->setGeometry(qrect(l.game_over));
+    GAME_OVER->hide();
+    const int w = l.game_over.width, h = l.game_over.height;
+    advanced_well_done_label =
+        make_label(GAME_OVER, "advanced_well_done_label", QRect(20, 20, w - 40, h / 3));
+    advanced_well_done_label->setWordWrap(true);
+    advanced_well_done_label->setFont(bold_font(24, true));
+    set_colours(*advanced_well_done_label, std::nullopt, QColor(255, 255, 0));
+    advanced_game_over_label =
+        make_label(GAME_OVER, "advanced_game_over_label", QRect(20, h / 3 + 24, w - 40, h / 2 - 20));
+    advanced_game_over_label->setText(look::text(game_over_text));
+    advanced_game_over_label->setFont(bold_font(52));
+    set_colours(*advanced_game_over_label, std::nullopt, Qt::white);
+
+    hint_bonus_screen =
+        named(new panel_picture(body, QColor(255, 255, 215), QColor(0, 0, 160), 18), "hint_bonus_screen");
+    hint_bonus_screen->setGeometry(qrect(l.bonus_screen));
+    hint_bonus_screen->hide();
+    const int bw = l.bonus_screen.width;
+    QWidget* b = hint_bonus_screen;
+    congratulations_label = make_label(b, "congratulations_label", QRect(12, 14, bw - 24, 40));
+    congratulations_label->setFont(bold_font(26, true));
+    set_colours(*congratulations_label, std::nullopt, QColor(0, 0, 192));
+    bonus_label = make_label(b, "bonus_label", QRect(30, 60, bw - 60, 52));
+    bonus_label->setWordWrap(true);
+    bonus_label->setText(look::text(bonus_reason_text));
+    bonus_label->setFont(bold_font(17));
+    set_colours(*bonus_label, std::nullopt, QColor(160, 0, 0));
+
+    // Three rows; the numbers stand right-aligned in one column so their last digits line up.
+    const int words_left = 40, words_width = 210, sign_left = 262, numbers_left = 290, numbers_width = 130;
+    const int row_height = 44;
+    const std::array<int, 3> tops{128, 182, 250};
+    const auto words = [&](const char* name, std::string_view text, int top) {
+        QLabel* label = make_label(b, name, QRect(words_left, top, words_width, row_height),
+                                   Qt::AlignRight | Qt::AlignVCenter);
+        label->setText(look::text(text));
+        label->setFont(bold_font(22));
+        set_colours(*label, std::nullopt, QColor(0, 0, 128));
+        return label;
+    };
+    const auto number = [&](const char* name, int top) {
+        QLabel* label = make_label(b, name, QRect(numbers_left, top, numbers_width, row_height),
+                                   Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(bold_font(30));
+        set_colours(*label, std::nullopt, QColor(0, 0, 128));
+        return label;
+    };
+    your_score_label = words("your_score_label", your_score_text, tops[0]);
+    your_score_number_label = number("your_score_number_label", tops[0]);
+    your_bonus_label = words("your_bonus_label", your_bonus_text, tops[1]);
+    plus_sign_label = make_label(b, "plus_sign_label", QRect(sign_left, tops[1], 28, row_height));
+    plus_sign_label->setText(QStringLiteral("+"));
+    plus_sign_label->setFont(bold_font(30));
+    set_colours(*plus_sign_label, std::nullopt, QColor(0, 0, 128));
+    your_bonus_number_label = number("your_bonus_number_label", tops[1]);
+    your_bonus_number_label->setText(QStringLiteral("0"));
+    equals_line =
+        make_label(b, "equals_line",
+                   QRect(sign_left, tops[1] + row_height + 10, numbers_left + numbers_width - sign_left, 4));
+    set_colours(*equals_line, QColor(0, 0, 128), QColor(0, 0, 128));
+    your_new_score_label = words("your_new_score_label", your_new_score_text, tops[2]);
+    your_new_score_number_label = number("your_new_score_number_label", tops[2]);
+    set_colours(*your_new_score_number_label, std::nullopt, QColor(0, 140, 0));
+}
+
+// ---- a game and its problems ----
+
+bool puzzle_screen::in_combat() const {
+    return variant().has_combat && s.state.combat_mode;
+}
+
+void puzzle_screen::begin_game() {
+    quiet_unload = false;
+    const puzzle_opening o = open_puzzle_screen(s.state, variant());
+    if (o.suggest_time_trial) s.ask.inform(time_trial_suggestion_title, time_trial_suggestion_text);
+
+    menu_marks marks;
+    marks.level_item = o.level_item_checked;
+    marks.ten_problem = o.ten_problem_checked;
+    marks.time_trial = o.time_trial_checked;
+    marks.combat = o.combat_checked;
+    marks.sound_on = o.sound_item_checked == 0;
+    marks.hint_delay_item = o.hint_delay_item_checked;
+    marks.combat_locks = o.other_games_disabled;
+    marks.no_solution_item_enabled = o.no_solution_menu_enabled.value_or(true);
+    menu_bar->apply(marks);
+
+    setWindowTitle(look::text(o.window_caption));
+    set_text(*game_level_label, o.game_level_label);
+    for (QLabel* label : {Problem_number_label, average_score_label, score_label})
+        label->clear();
+    set_text(*total_game_score_label, o.total_game_score_label);
+    set_text(*time_bonus, o.time_bonus);
+    set_text(*congratulations_label, o.congratulations_label);
+    set_text(*advanced_well_done_label, o.advanced_well_done_label);
+
+    board_ = board_model(variant());
+    score_ = std::make_unique<puzzle_score>(s.state.game_level, mode_on_screen(s.state));
+    pictures_ = std::make_unique<end_pictures>(s.state.game_level);
+    problem_ = {};
+    no_solution_count_ = 0;
+    first_offer_ = first_hint_ = second_offer_ = second_hint_ = false;
+    problem_shown_ = false;
+    start_shown_ = true;
+    start_font_size_ = 30;
+    start_label->setText(QStringLiteral("start"));
+    render();
+}
+
+void puzzle_screen::on_start() {
+    if (!start_shown_) return;
+    play_if_sound_on(s, sound::Musica);
+    switch (start_click_action(variant(), start_label->text().toStdString())) {
+    case start_click::show_scores:
+        leave_for(screen_id::show_scores_form);
+        return;
+    case start_click::play_again:
+        // The same as closing the screen and opening it again: a new game whose first problem this click sets
+        // up.
+        begin_game();
+        break;
+    case start_click::set_up_problem:
+        break;
+    }
+    set_up_problem();
+}
+
+void puzzle_screen::set_up_problem() {
+    first_offer_ = first_hint_ = second_offer_ = second_hint_ = false;
+    trail->wipe();
+    ++s.state.problem_number;
+    pictures_->hide_correct();
+    your_bonus_number_label->setText(QStringLiteral("0"));
+    if (const auto caption = problem_caption(s.state, variant())) set_text(*Problem_number_label, *caption);
+    start_shown_ = false;
+
+    // The generator runs inside the click, with the busy pointer showing.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s.random.reseed_from_clock();
+    problem_ = choose_problem(variant().numbers, level_within_size(s.state.game_level),
+                              s.state.problem_number, in_combat(), no_solution_count_, s.random);
+    board_.start_problem({problem_.puzzle_numbers, problem_.target, s.state.game_level, in_combat()});
+    set_text(*HINT_LABEL, problem_.hint_text);
+    if (second_hint_label) second_hint_label->clear();
+    problem_shown_ = true;
+    score_->start_problem(s.time.now());
+    s.sound.play(sound::laserppt); // whatever the sound setting
+    QApplication::restoreOverrideCursor();
+
+    // The screen that never reads its start caption ends its game here, when the problem after the last is
+    // set up; that problem is never played.
+    if (!variant().tests_start_caption) {
+        const five_number_game_end end = five_number_game_end_at_set_up(s.state, score_->solving_seconds);
+        if (end.over) {
+            if (end.problem_label) set_text(*Problem_number_label, *end.problem_label);
+            leave_for(screen_id::show_scores_form);
+            return;
+        }
+    }
+    render();
+}
+
+// ---- the board's clicks ----
+
+void puzzle_screen::on_item(int item) {
+    take(board_.click_item(item));
+    render();
+}
+
+void puzzle_screen::on_operation(int step, step_operation operation) {
+    if (step != board_.current_step()) return;
+    take(board_.click_operation(operation));
+    render();
+}
+
+void puzzle_screen::on_slot_guard(int step, int slot) {
+    take(board_.click_slot_guard(step, slot));
+    render();
+}
+
+void puzzle_screen::on_wrong_mark(int step) {
+    take(board_.click_wrong_mark(step));
+    render();
+}
+
+void puzzle_screen::on_erase() {
+    take(board_.click_erase());
+    render();
+}
+
+void puzzle_screen::on_reveal() {
+    take(board_.click_reveal());
+    render();
+}
+
+// What the board did beyond its own state, which render() shows.
+void puzzle_screen::take(const board_result& r) {
+    play(r.sounds);
+    if (r.paint_glide) trail->paint_line(*r.paint_glide);
+    if (r.wipe_glide) trail->wipe();
+    if (r.hide_first_hint_offer) first_offer_ = false;
+    if (r.hide_hint_label) first_hint_ = false;
+    if (r.hide_second_hint_offer) second_offer_ = false;
+    if (r.hide_second_hint_label) second_hint_ = false;
+    if (r.second_hint_text && second_hint_label) set_text(*second_hint_label, *r.second_hint_text);
+    // The board has already sounded the error of a wrong step.
+    if (r.step_wrong) score_->wrong_entry();
+    if (r.problem_solved) {
+        score_->problem_done(s.time.now(), s.state.problem_number);
+        // The five-number screen ends the problem once the player has seen the system's steps.
+        if (!variant().system_finishes()) finish_problem(problem_ending::solved);
+    }
+    if (r.reveal_finished) finish_problem(problem_ending::solved);
+}
+
+// ---- hints and claims ----
+
+void puzzle_screen::on_first_hint() {
+    if (!first_offer_ || !score_->live()) return;
+    play(score_->hint_opened(hint_kind::first));
+    first_offer_ = false;
+    first_hint_ = true;
+    render();
+}
+
+void puzzle_screen::on_second_hint() {
+    if (!second_offer_ || !score_->live()) return;
+    play(score_->hint_opened(hint_kind::second));
+    second_offer_ = false;
+    second_hint_ = true;
+    render();
+}
+
+void puzzle_screen::on_no_solution() {
+    if (!board_.no_solution_button_shown() || !score_->problem_running) return;
+    const claim_result claim =
+        judge_claim(*score_, problem_.no_solution_puzzle, s.time.now(), s.state.problem_number);
+    play(claim.sounds);
+    if (claim.verdict == claim_verdict::ignored) return;
+    board_.hide_no_solution_button();
+    if (claim.verdict == claim_verdict::right) {
+        // A done problem: no hint is offered any more and no square may be picked.
+        board_.mark_solution_started();
+        board_.set_squares_clickable(false);
+        board_.hide_prompt();
+        first_offer_ = first_hint_ = second_offer_ = false;
+        finish_problem(problem_ending::claimed);
+    } else {
+        board_.show_prompt(claim.prompt, prompt_style::warning);
+    }
+    render();
+}
+
+// ---- the end of a problem and of the game ----
+
+void puzzle_screen::finish_problem(problem_ending how) {
+    const game_progress progress{s.state.problem_number, score_->solving_seconds, s.state.time_trial_seconds,
+                                 0, 0};
+    const game_end end = end_of_problem(*score_, progress, how, s.state.sound_on, s.random);
+    set_text(*start_label, end.start_caption);
+    start_font_size_ = 16;
+    start_shown_ = true;
+    if (!end.over) {
+        board_.hide_prompt();
+        board_.hide_no_solution_button();
+        first_hint_ = false;
+    }
+    if (end.prompt) board_.show_prompt(*end.prompt, prompt_style::guidance);
+    if (end.well_done) set_text(*advanced_well_done_label, *end.well_done);
+    if (end.bonus) {
+        set_text(*your_score_number_label, end.bonus->score_caption());
+        set_text(*your_bonus_number_label, end.bonus->bonus_caption());
+        set_text(*your_new_score_number_label, end.bonus->new_score_caption());
+    }
+    pictures_->begin(end);
+    GAME_OVER->raise();
+    hint_bonus_screen->raise();
+    play(end.sounds);
+    render();
+    if (end.record_score) write_score_record(*end.record_score);
+}
+
+void puzzle_screen::write_score_record(int score) {
+    const log_outcome written = log_finished_game(s.log, s.state, s.time.today(), score);
+    if (!written.ok) s.ask.warn("Quorvel", written.error + "\nThe score of this game was not saved.");
+}
+
+// ---- the timers ----
+
+void puzzle_screen::on_timer1() {
+    if (!score_->problem_running) return;
+    const double now = s.time.now();
+    if (score_->live()) {
+        const hint_offers due = hint_offers_due(
+            s.state.game_level, now, score_->problem_start_time, s.state.hint_delay_seconds,
+            {board_.solution_started(), board_.second_step_started(), board_.first_step_ok_time()},
+            {first_offer_, first_hint_, second_offer_, second_hint_});
+        first_offer_ = first_offer_ || due.first;
+        second_offer_ = second_offer_ || due.second;
+        play(due.sounds);
+        score_->update(now);
+    }
+    take(board_.tick(now));
+    render();
+}
+
+void puzzle_screen::on_timer2() {
+    if (const auto left = score_->time_left_caption(s.time.now(), s.state.time_trial_seconds))
+        set_text(*Problem_number_label, *left);
+    play(pictures_->tick());
+    take(board_.reveal_tick());
+    render();
+}
+
+void puzzle_screen::play(const sound_cues& cues) {
+    play_cues(cues, s.sound, s.state.sound_on);
+}
+
+void puzzle_screen::play(const std::vector<sound>& sounds) {
+    for (const sound which : sounds)
+        play_if_sound_on(s, which);
+}
+
+// ---- rendering ----
+
+void puzzle_screen::render() {
+    const puzzle_variant& v = variant();
+    for (int i = 0; i < v.numbers; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        render_item(i, puzzle_square[k], puzzle_square_background[k], puzzle_square_cover[k]);
+        letter_label[k]->setVisible(problem_shown_);
+    }
+    equal_sign_blue_image->setVisible(problem_shown_);
+    answer_square_background->setVisible(problem_shown_);
+    answer_square->setVisible(problem_shown_);
+    set_text(*answer_square, plain_text(board_.target()));
+    for (int step = 1; step <= v.step_rows; ++step)
+        render_row(step);
+    render_prompt();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
+        w->setVisible(start_shown_);
+    set_font(*start_label, fitted(bold_font(start_font_size_), start_label->text(), start_label->size(),
+                                  start_font_size_, true));
+    const bool erase = board_.erase_shown();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{erase_background_image, erase_image, erase_black_label, ERASE_LABEL})
+        w->setVisible(erase);
+
+    SHOW_FIRST_HINT_IMAGE->setVisible(first_offer_);
+    SHOW_FIRST_HINT_LABEL->setVisible(first_offer_);
+    HINT_LABEL->setVisible(first_hint_);
+    if (v.has_second_hint) {
+        show_second_hint_image->setVisible(second_offer_);
+        show_second_hint_label->setVisible(second_offer_);
+        second_hint_label->setVisible(second_hint_);
+    }
+    if (v.has_no_solution_button) {
+        const bool shown = board_.no_solution_button_shown();
+        for (QWidget* w : std::initializer_list<QWidget*>{no_solution_background_shape, no_solution_image,
+                                                          no_solution_black_label, no_solution_label})
+            w->setVisible(shown);
+    }
+    if (SHOW_STEPS_3_AND_4_IMAGE) {
+        SHOW_STEPS_3_AND_4_IMAGE->setVisible(board_.reveal_button_shown());
+        SHOW_STEPS_3_AND_4_LABEL->setVisible(board_.reveal_button_shown());
+        set_text(*SHOW_STEPS_3_AND_4_LABEL, board_.reveal_caption());
+    }
+
+    render_captions();
+    correct_image->setVisible(pictures_->correct_visible());
+    GAME_OVER->setVisible(pictures_->game_over_visible());
+    hint_bonus_screen->setVisible(pictures_->bonus_visible());
+    point_with(*body_, board_.screen_cursor());
+}
+
+void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatch_cover* cover) {
+    const board_item& it = board_.item(i);
+    label->setVisible(it.shown);
+    frame->setVisible(it.shown);
+    if (cover) cover->setVisible(it.shown && it.state == item_state::in_use);
+    if (!it.shown) return;
+    frame->set_gray(it.state == item_state::in_use);
+    set_text(*label, plain_text(it.value));
+    set_colours(*label, colour_of(board_.item_background(i)), colour_of(board_.item_digits(i)));
+    if (!variant().is_square(i))
+        set_font(*label, bold_font(digit_pixels(label->height(), variant().small_digits(it.value))));
+    point_with(*label, board_.busy() ? cursor_kind::wait : board_.item_cursor(i));
+}
+
+void puzzle_screen::render_row(int step) {
+    const puzzle_variant& v = variant();
+    const board_row& r = board_.row(step);
+    auto& row = rows[static_cast<std::size_t>(step - 1)];
+    row.caption->setVisible(r.caption_shown);
+    row.caption_shadow->setVisible(r.caption_shown);
+    row.panel->setVisible(r.panel_shown);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const board_slot& slot = r.slots[k];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.slot_frame[k], row.slot[k],
+                                                          row.slot_hatching[k], row.slot_guard[k]})
+            w->setVisible(slot.shown);
+        if (!slot.shown) continue;
+        set_text(*row.slot[k], plain_text(slot.value));
+        set_font(*row.slot[k], bold_font(digit_pixels(row.slot[k]->height(), v.small_digits(slot.value))));
+        point_with(*row.slot_guard[k], board_.busy() ? cursor_kind::wait : cursor_kind::no_drop);
+    }
+    for (std::size_t o = 0; o < 4; ++o) {
+        row.operation_image[o]->setVisible(r.operation == operations[o]);
+        if (row.operation_button[o]) row.operation_button[o]->setVisible(r.operation_buttons_shown);
+    }
+    row.equal_sign->setVisible(r.equal_sign_shown);
+    if (v.answer_is_item(step)) {
+        render_item(v.answer_item(step), row.answer, row.answer_frame, row.answer_cover);
+    } else {
+        row.answer->setVisible(r.answer_shown);
+        row.answer_frame->setVisible(r.answer_shown);
+        set_text(*row.answer, plain_text(r.answer));
+        set_font(*row.answer, bold_font(digit_pixels(row.answer->height(), v.small_digits(r.answer))));
+    }
+    if (!row.error_label) return;
+    row.error_label->setVisible(r.wrong_mark_shown);
+    row.error_image->setVisible(r.wrong_mark_shown);
+    if (r.wrong_mark_shown) {
+        set_text(*row.error_label, board_.wrong_step_text(step));
+        const int width =
+            QFontMetrics(row.error_label->font()).horizontalAdvance(row.error_label->text()) + 4;
+        row.error_label->resize(width, row.error_label->height());
+        row.error_image->setGeometry(qrect(v.wrong_image_rect(step, width)));
+    } else {
+        row.error_dark->hide();
+    }
+}
+
+void puzzle_screen::render_prompt() {
+    const prompt_line& prompt = board_.prompt();
+    instruction_label->setVisible(prompt.shown && problem_shown_);
+    if (!instruction_label->isVisibleTo(this)) return;
+    const puzzle_layout& l = variant().layout;
+    const QRect where = qrect(prompt.at_left_edge ? l.prompt_line_left_edge : l.prompt_line);
+    if (instruction_label->geometry() != where) instruction_label->setGeometry(where);
+    set_text(*instruction_label, prompt.text);
+    // The longer prompt of the claiming levels is set in 12-point type; the others as large as the line
+    // takes.
+    const int most = prompt.at_left_edge ? 16 : 18;
+    set_font(*instruction_label, fitted(bold_font(most), instruction_label->text(),
+                                        QSize(where.width() - 8, where.height()), most));
+    const bool warning = prompt.style == prompt_style::warning;
+    set_colours(*instruction_label, warning ? std::optional<QColor>(warning_yellow) : std::nullopt,
+                prompt_blue);
+    instruction_label->setIndent(4);
+}
+
+void puzzle_screen::render_captions() {
+    set_text(*score_label, score_->score_caption);
+    set_text(*average_score_label, score_->average_caption);
+    if (score_->shows_bonus_and_total()) {
+        set_text(*time_bonus, score_->time_bonus_caption);
+        set_text(*total_game_score_label, score_->total_caption);
+    }
+}
+
+} // namespace quorvel

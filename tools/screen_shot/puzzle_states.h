@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/services.h"
+
+namespace quorvel {
+class puzzle_screen;
+}
+
+namespace quorvel::testing_tools {
+
+// Time that moves only when the tool says so.
+class manual_clock : public clock {
+public:
+    double now() override { return seconds; }
+    calendar_date today() override { return {2026, 12, 13}; }
+    double seconds = 1000.0;
+};
+
+// Plays a freshly opened puzzle screen into a named state by clicking its controls and ticking its timers:
+// open, rest, glide, operation, wrong, erase, midway, hint, solved, reveal, revealed, claim, gameover, bonus.
+// False when the state cannot be reached on this screen or with this problem.
+bool play_into(puzzle_screen& screen, manual_clock& time, const std::string& state);
+
+} // namespace quorvel::testing_tools
