@@ -1,5 +1,7 @@
 #include "navigation/game_menu_bar.h"
 
+#include <algorithm>
+
 #include "navigation/look.h"
 #include "navigation/quit_question.h"
 #include "navigation/routing.h"
@@ -32,6 +34,16 @@ game_menu_bar::game_menu_bar(game_window& host, menu_host which, services& servi
     exit->setObjectName(caption(copy_.exit_menu_name));
     connect(exit, &QAction::triggered, this, &game_menu_bar::exit_game);
     build_help_menu();
+    grey_out_empty_submenus();
+}
+
+void game_menu_bar::grey_out_empty_submenus() {
+    // A submenu all of whose items are disabled is itself disabled, so a child is not led into a dead end.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        const auto items = menu->actions();
+        const bool any = std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isEnabled(); });
+        if (!any) menu->menuAction()->setEnabled(false);
+    }
 }
 
 QWidget* game_menu_bar::install(QSize body_size) {
@@ -212,6 +224,7 @@ void game_menu_bar::apply(const menu_marks& marks) {
             if (QAction* a = item(name)) a->setEnabled(false);
     }
     if (QAction* a = item("no_solution_menu")) a->setEnabled(marks.no_solution_item_enabled);
+    grey_out_empty_submenus();
 }
 
 void game_menu_bar::choose_level(int code) { host_.leave_for(open_puzzle_level(s.state, code)); }

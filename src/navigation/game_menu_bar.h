@@ -37,6 +37,7 @@ private:
     void build_options_menu();
     void build_settings_menu();
     void build_help_menu();
+    void grey_out_empty_submenus();
 
     QAction* add_item(QMenu* menu, const std::string& name, const QString& caption);
     QMenu* add_menu(QMenu* parent, const std::string& name, const QString& caption);

@@ -243,6 +243,8 @@ TEST(game_menu_bar, items_whose_screens_are_missing_are_disabled) {
         EXPECT_FALSE(h.item(name).isEnabled()) << name;
     EXPECT_TRUE(h.item("Scoring_menu").isEnabled());
     EXPECT_FALSE(h.item("three_number_level_menu_0").isEnabled()) << "the tutorial comes first and is missing";
+    EXPECT_FALSE(h.item("warmup_menu").isEnabled()) << "a submenu with nothing to choose is greyed out";
+    EXPECT_FALSE(h.item("Instructions_menu").isEnabled());
 }
 
 TEST(game_menu_bar, exit_asks_first) {
