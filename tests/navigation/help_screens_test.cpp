@@ -50,6 +50,8 @@ TEST(help_screens, headings_buttons_and_closing) {
     rows.push_back({std::make_unique<why_play_form>(f.bundle), "Label4", "Why Play?", "ok_command", "OK", false});
     rows.push_back({std::make_unique<suggestions_form>(f.bundle), "Label3", "Puzzle Game Tips and Strategies",
                     "ok_command", "OK", false});
+    rows.push_back({std::make_unique<combat_instructions_form>(f.bundle), "Label3", "Combat Game Instructions",
+                    "ok_command", "OK", false});
     for (auto& r : rows) {
         f.sound.clear();
         EXPECT_EQ(text_of(*r.screen, r.heading_name), r.heading);
