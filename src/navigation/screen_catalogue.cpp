@@ -6,6 +6,7 @@
 #include "navigation/welcome_form.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
+#include "records/show_scores_form.h"
 
 namespace quorvel {
 
@@ -19,6 +20,7 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::startup_form, make<startup_form>());
     screens.add(screen_id::name_form, make<name_form>());
     screens.add(screen_id::welcome_form, make<welcome_form>());
+    screens.add(screen_id::show_scores_form, make<show_scores_form>());
     screens.add(screen_id::Good_bye_form, make<Good_bye_form>());
     screens.add(screen_id::grand_overview_form, make<grand_overview_form>());
     screens.add(screen_id::overview_form, make<overview_form>());

@@ -43,8 +43,13 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
 
     EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
     EXPECT_TRUE(screens.can_open(screen_id::welcome_form));
-    EXPECT_FALSE(screens.can_open(screen_id::show_scores_form));
     EXPECT_EQ(f.state.game_level, 1) << "asking changes nothing";
+
+    window_navigator only_welcome;
+    only_welcome.attach(bundle);
+    only_welcome.add(screen_id::welcome_form, [](services&) -> QWidget* { return nullptr; });
+    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form))
+        << "a way that ends at the welcome screen";
 }
 
 TEST_F(navigator_with_screens, a_stand_in_target_that_exists_is_reachable) {
