@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "navigation/screen_catalogue.h"
 #include "puzzle_board/puzzle_screen_driver.h"
 #include "puzzle_scoring/claims.h"
+#include "records/show_scores_form.h"
 
 namespace quorvel {
 namespace {
@@ -380,6 +382,27 @@ TEST(puzzle_screen_game_end, a_time_trial_is_played_to_the_end_on_each_screen_wi
         }
         EXPECT_EQ(records(g).size(), 1u);
     }
+}
+
+TEST(puzzle_screen_game_end, show_scores_opens_the_report_of_the_game_just_logged) {
+    puzzle_game g({1, game_mode::time_trial});
+    g.f.state.time_trial_seconds = 1;
+    window_navigator screens;
+    services bundle{g.f.state, g.f.time, g.f.random, g.f.sound, g.f.ask, screens, g.f.log};
+    screens.attach(bundle);
+    add_built_screens(screens);
+    screens.open(screen_id::threeDM);
+    g.drive(qobject_cast<puzzle_screen*>(screens.front()));
+    ASSERT_NE(g.screen, nullptr);
+    g.play_problem(2);
+    const int logged = records(g).at(0).score;
+    g.click("start_image");
+    auto* report = qobject_cast<show_scores_form*>(screens.front());
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(g.screen->isVisible());
+    EXPECT_EQ(report->player_score->text().trimmed().toInt(), logged);
+    report->quiet_unload = true;
+    report->close();
 }
 
 TEST(puzzle_screen_game_end, a_score_record_that_cannot_be_written_is_shown_to_the_player) {
