@@ -295,7 +295,11 @@ void puzzle_screen::build_board(QWidget* body) {
 
     const QRect prompt = qrect(l.prompt_line);
     instruction_label = make_label(body, "instruction_label", prompt, Qt::AlignLeft | Qt::AlignVCenter);
+    instruction_label->setIndent(4);
     instruction_label->hide();
+    prompt_pixels_ = fitted(bold_font(18), look::text(opening_prompt(v, v.first_level_code)),
+                            QSize(prompt.width() - 8, prompt.height()), 18)
+                         .pixelSize();
 }
 
 void puzzle_screen::build_row(QWidget* body, int step) {
@@ -804,8 +808,6 @@ void puzzle_screen::on_no_solution() {
         // A done problem: no hint is offered any more and no square may be picked.
         board_.mark_solution_started();
         board_.set_squares_clickable(false);
-        board_.hide_prompt();
-        first_offer_ = first_hint_ = second_offer_ = false;
         finish_problem(problem_ending::claimed);
     } else {
         board_.show_prompt(claim.prompt, prompt_style::warning);
@@ -822,11 +824,11 @@ void puzzle_screen::finish_problem(problem_ending how) {
     set_text(*start_label, end.start_caption);
     start_font_size_ = 16;
     start_shown_ = true;
-    if (!end.over) {
-        board_.hide_prompt();
-        board_.hide_no_solution_button();
-        first_hint_ = false;
-    }
+    // The problem is done, so its prompt, hint and claim button have nothing more to tell, also when the game
+    // is over and the last instruction would otherwise stay under the game-over picture.
+    board_.hide_prompt();
+    board_.hide_no_solution_button();
+    first_hint_ = first_offer_ = second_offer_ = false;
     if (end.prompt) board_.show_prompt(*end.prompt, prompt_style::guidance);
     if (end.well_done) set_text(*advanced_well_done_label, *end.well_done);
     if (end.bonus) {
@@ -902,8 +904,12 @@ void puzzle_screen::render() {
 
     for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
         w->setVisible(start_shown_);
-    set_font(*start_label, fitted(bold_font(start_font_size_), start_label->text(), start_label->size(),
-                                  start_font_size_, true));
+    const QString start_fitted_for = start_label->text() + QString::number(start_font_size_);
+    if (start_fitted_for != start_fitted_for_) {
+        start_fitted_for_ = start_fitted_for;
+        set_font(*start_label, fitted(bold_font(start_font_size_), start_label->text(), start_label->size(),
+                                      start_font_size_, true));
+    }
     const bool erase = board_.erase_shown();
     for (QWidget* w :
          std::initializer_list<QWidget*>{erase_background_image, erase_image, erase_black_label, ERASE_LABEL})
@@ -1002,15 +1008,18 @@ void puzzle_screen::render_prompt() {
     const QRect where = qrect(prompt.at_left_edge ? l.prompt_line_left_edge : l.prompt_line);
     if (instruction_label->geometry() != where) instruction_label->setGeometry(where);
     set_text(*instruction_label, prompt.text);
-    // The longer prompt of the claiming levels is set in 12-point type; the others as large as the line
-    // takes.
-    const int most = prompt.at_left_edge ? 16 : 18;
-    set_font(*instruction_label, fitted(bold_font(most), instruction_label->text(),
-                                        QSize(where.width() - 8, where.height()), most));
+    // Prompts share the size in which the opening prompt fits the line; a longer one shrinks to fit. The
+    // longer prompt of the claiming levels is set in 12-point type.
+    const QString fitted_for = instruction_label->text() + QString::number(where.width());
+    if (fitted_for != prompt_fitted_for_) {
+        prompt_fitted_for_ = fitted_for;
+        const int most = prompt.at_left_edge ? std::min(16, prompt_pixels_) : prompt_pixels_;
+        set_font(*instruction_label, fitted(bold_font(most), instruction_label->text(),
+                                            QSize(where.width() - 8, where.height()), most));
+    }
     const bool warning = prompt.style == prompt_style::warning;
     set_colours(*instruction_label, warning ? std::optional<QColor>(warning_yellow) : std::nullopt,
                 prompt_blue);
-    instruction_label->setIndent(4);
 }
 
 void puzzle_screen::render_captions() {

@@ -177,6 +177,9 @@ private:
     QWidget* body_ = nullptr;
     bool start_shown_ = true;
     int start_font_size_ = 30;
+    int prompt_pixels_ = 18;
+    // Fitting a caption to its box measures text, so it is done again only when the caption changes.
+    QString start_fitted_for_, prompt_fitted_for_;
     // Which hint controls show: the screen keeps these, the hint rules read them.
     bool first_offer_ = false, first_hint_ = false, second_offer_ = false, second_hint_ = false;
     bool problem_shown_ = false; // squares, target and letters: from the first problem on

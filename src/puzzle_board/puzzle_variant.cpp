@@ -93,12 +93,12 @@ puzzle_layout build_layout(const layout_measures& m) {
 
     const int column = 520;
     l.start = {{column + 6, 8, 96, 96}, {column + 6, 8, 96, 96}};
-    l.first_hint_offer = {{column + 4, 112, 40, 40}, {column + 48, 120, 60, 24}};
+    l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 68, 24}};
     l.hint_label = {column - 6, 156, 116, 56};
-    l.second_hint_offer = {{column + 4, 216, 40, 40}, {column + 48, 224, 60, 24}};
+    l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 68, 24}};
     l.second_hint_label = {column - 6, 258, 116, 56};
     // "UNSOLVABLE" under its button, in letters a child can read.
-    l.no_solution = {{column + 40, 318, 36, 36}, {column - 6, 355, 116, 16}};
+    l.no_solution = {{column + 38, 318, 36, 36}, {column - 4, 355, 112, 16}};
     l.reveal = {{column + 34, 340, 40, 40}, {column - 8, 318, 118, 20}};
     l.prompt_line = {m.caption_left, 374, 496, 24};
     // Nothing stands beside the prompt line at the right, so the longer prompt may run across the window.

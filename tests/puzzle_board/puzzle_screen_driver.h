@@ -35,7 +35,12 @@ public:
     }
 
     puzzle_screen& open() {
-        screen = std::make_unique<puzzle_screen>(f.bundle, puzzle_variant::for_level(f.state.game_level));
+        owned_ = std::make_unique<puzzle_screen>(f.bundle, puzzle_variant::for_level(f.state.game_level));
+        return drive(owned_.get());
+    }
+    // A screen opened some other way, as by a real navigator, which owns it.
+    puzzle_screen& drive(puzzle_screen* opened) {
+        screen = opened;
         screen->Timer1->stop(); // the test drives the ticks
         screen->Timer2->stop();
         return *screen;
@@ -51,7 +56,7 @@ public:
     }
     bool shown(const std::string& name) const {
         QWidget* w = control(name);
-        return w && w->isVisibleTo(screen.get());
+        return w && w->isVisibleTo(screen);
     }
     std::string text(const std::string& name) const {
         auto* label = qobject_cast<QLabel*>(control(name));
@@ -193,9 +198,10 @@ public:
     }
 
     fake_services f;
-    std::unique_ptr<puzzle_screen> screen;
+    puzzle_screen* screen = nullptr;
 
 private:
+    std::unique_ptr<puzzle_screen> owned_;
     double last1_ = 0, last2_ = 0;
 };
 

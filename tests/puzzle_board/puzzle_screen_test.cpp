@@ -160,16 +160,16 @@ TEST(puzzle_screen_problem, a_problem_is_played_to_the_solved_state_by_clicking)
             g.f.sound.clear();
             g.enter(step, steps[i]);
             const step_row_controls& row = g.screen->rows[i];
-            EXPECT_TRUE(row.slot[0]->isVisibleTo(g.screen.get()) && row.slot[1]->isVisibleTo(g.screen.get()));
+            EXPECT_TRUE(row.slot[0]->isVisibleTo(g.screen) && row.slot[1]->isVisibleTo(g.screen));
             const int first = row.slot[0]->text().toInt(), second = row.slot[1]->text().toInt();
             if (steps[i].operation == step_operation::minus ||
                 steps[i].operation == step_operation::divides) {
                 EXPECT_GE(first, second) << "the larger value stands first";
             }
-            EXPECT_TRUE(row.operation_image[static_cast<std::size_t>(steps[i].operation) - 1]->isVisibleTo(
-                g.screen.get()));
-            EXPECT_TRUE(row.equal_sign->isVisibleTo(g.screen.get()));
-            EXPECT_TRUE(row.answer->isVisibleTo(g.screen.get()));
+            EXPECT_TRUE(
+                row.operation_image[static_cast<std::size_t>(steps[i].operation) - 1]->isVisibleTo(g.screen));
+            EXPECT_TRUE(row.equal_sign->isVisibleTo(g.screen));
+            EXPECT_TRUE(row.answer->isVisibleTo(g.screen));
             EXPECT_EQ(row.answer->text().toInt(), g.board().row(step).answer);
             EXPECT_EQ(count(g.f.sound.sounds(), sound::m_error), 0);
             if (step < g.variant().player_steps) {
@@ -229,7 +229,7 @@ TEST(puzzle_screen_board, a_picked_number_glides_along_a_trail_of_cubes_while_th
         const pixel_rect square = g.variant().layout.squares[0], slot = g.variant().row_layout(1).first_slot;
         const glide_line line{square.top_left(), {slot.left, slot.top - g.variant().layout.glide_above}};
         EXPECT_EQ(g.screen->trail->line(), line);
-        EXPECT_TRUE(g.screen->trail->isVisibleTo(g.screen.get()));
+        EXPECT_TRUE(g.screen->trail->isVisibleTo(g.screen));
         EXPECT_EQ(g.f.sound.sounds().back(), sound::whoosh);
         EXPECT_TRUE(g.shown("first_step_first_label"));
         EXPECT_EQ(g.text("first_step_first_label"), std::to_string(g.board().numbers()[0]));
@@ -245,7 +245,7 @@ TEST(puzzle_screen_board, a_picked_number_glides_along_a_trail_of_cubes_while_th
         EXPECT_TRUE(g.screen->trail->line()) << "the trail stays until the landing";
         g.tick1();
         EXPECT_FALSE(g.screen->trail->line()) << "wiped at once at the landing";
-        EXPECT_FALSE(g.screen->trail->isVisibleTo(g.screen.get()));
+        EXPECT_FALSE(g.screen->trail->isVisibleTo(g.screen));
         EXPECT_TRUE(g.shown("PLUS_OPERATION_LABEL") && g.shown("division_operation_label"));
         EXPECT_EQ(g.pointer("PLUS_OPERATION_LABEL"), Qt::BitmapCursor);
         EXPECT_TRUE(g.shown("erase_image"));
@@ -327,8 +327,7 @@ TEST(puzzle_screen_board, erase_entry_takes_back_a_half_entered_step) {
         EXPECT_FALSE(g.shown("erase_image"));
         EXPECT_FALSE(g.shown(prefix));
         const step_row_controls& r = g.screen->rows[static_cast<std::size_t>(step - 1)];
-        EXPECT_FALSE(
-            r.operation_image[static_cast<std::size_t>(half.operation) - 1]->isVisibleTo(g.screen.get()));
+        EXPECT_FALSE(r.operation_image[static_cast<std::size_t>(half.operation) - 1]->isVisibleTo(g.screen));
         // The four-number screen has put its prompt line away for the last step.
         if (g.variant().last_step_hides_prompt && step == g.variant().player_steps) {
             EXPECT_FALSE(g.shown("instruction_label"));
@@ -338,7 +337,7 @@ TEST(puzzle_screen_board, erase_entry_takes_back_a_half_entered_step) {
         EXPECT_EQ(g.background(g.item_name(half.first_item)), green) << "given back";
         EXPECT_EQ(g.pointer(g.item_name(half.first_item)), Qt::BitmapCursor);
         for (int s = 1; s < step; ++s)
-            EXPECT_TRUE(g.screen->rows[static_cast<std::size_t>(s - 1)].answer->isVisibleTo(g.screen.get()))
+            EXPECT_TRUE(g.screen->rows[static_cast<std::size_t>(s - 1)].answer->isVisibleTo(g.screen))
                 << "earlier steps stay";
         // Entering the step again finishes the problem.
         g.enter(step, half);

@@ -76,9 +76,10 @@ bool play_into(puzzle_screen& screen, manual_clock& time, const std::string& sta
 
     screen.on_start();
     if (state == "rest") return true;
-    if (state == "hint") {
+    if (state == "offer" || state == "hint") {
         time.seconds += 16;
         p.tick1();
+        if (state == "offer") return screen.SHOW_FIRST_HINT_IMAGE->isVisibleTo(&screen);
         screen.on_first_hint();
         return screen.HINT_LABEL->isVisibleTo(&screen);
     }

@@ -1,12 +1,14 @@
 // Renders one screen of the game into a PNG, so a developer can look at it without clicking their way there:
 //   screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial] [state=NAME] [seed=N]
-// A puzzle screen (threeDM, threeD4, threeDS) can be played into a state first; see puzzle_states.h. Time is
-// a manual clock, so a state is the same on every run with the same seed. It runs on Qt's offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
-// A few environment variables set the shared state other screens read, as the game would have left it:
-//   QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial), QUORVEL_LAST_SCORE,
-//   QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before it is taken, so its
-//   timers can move it on (a promotion screen, an animation).
+// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//
+// A puzzle screen (threeDM, threeD4, threeDS) can be played into a state first (see puzzle_states.h) at the
+// level and mode given; time is then a manual clock, so a state is the same on every run with the same seed.
+//
+// For the other screens a few environment variables set the shared state a screen reads, as the game would
+// have left it: QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial),
+// QUORVEL_LAST_SCORE, QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before
+// it is taken, so its timers can move it on (a promotion screen, an animation).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -38,12 +40,7 @@ public:
     void quit() override {}
 };
 
-int setting(const char* name, int otherwise) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : otherwise;
-}
-
+// A puzzle screen played into a state asks nothing; a failed score record is told on the console.
 class quiet_dialogs : public quorvel::dialogs {
 public:
     bool yes_no(const std::string&, const std::string&, bool) override { return false; }
@@ -62,6 +59,43 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+int setting(const char* name, int otherwise) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : otherwise;
+}
+
+int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared_state& state,
+                std::map<std::string, std::string>& options) {
+    quorvel::testing_tools::manual_clock time;
+    seeded_random random(options.contains("seed") ? static_cast<unsigned>(std::stoul(options["seed"])) : 7u);
+    silent_sound sound;
+    quiet_dialogs ask;
+    no_navigation nowhere;
+    quorvel::score_log log;
+    quorvel::services services{state, time, random, sound, ask, nowhere, log};
+
+    const int first_level = screen_name == "threeDM" ? 1 : screen_name == "threeD4" ? 5 : 9;
+    state.game_level = first_level - 1 + (options.contains("level") ? std::stoi(options["level"]) : 1);
+    const bool trial = options["mode"] == "trial";
+    state.time_trial_mode = trial;
+    state.ten_problem_mode = !trial;
+    state.game_mode = trial ? 2 : 1;
+    state.time_trial_seconds = screen_name == "threeDM" ? 150 : 240;
+    state.time_trial_tried = true;
+    quorvel::puzzle_screen screen(services, quorvel::puzzle_variant::for_level(state.game_level));
+    screen.Timer1->stop();
+    screen.Timer2->stop();
+    const std::string wanted = options.contains("state") ? options["state"] : "open";
+    if (!quorvel::testing_tools::play_into(screen, time, wanted)) {
+        std::fprintf(stderr, "could not play %s into state %s\n", screen_name.c_str(), wanted.c_str());
+        return 1;
+    }
+    screen.show();
+    QApplication::processEvents();
+    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+}
 
 } // namespace
 
@@ -94,36 +128,18 @@ int main(int argc, char** argv) {
     state.ten_problem_mode = !state.time_trial_mode;
     state.last_game_score = setting("QUORVEL_LAST_SCORE", state.last_game_score);
     state.sound_on = setting("QUORVEL_SOUND", 1) != 0;
-    quorvel::testing_tools::manual_clock time;
-    seeded_random random(options.contains("seed") ? std::stoul(options["seed"]) : 7u);
+
+    const std::string screen_name = argv[1];
+    if (screen_name == "threeDM" || screen_name == "threeD4" || screen_name == "threeDS")
+        return puzzle_shot(screen_name, argv[2], state, options);
+
+    quorvel::system_clock time;
+    quorvel::system_random random(time);
     silent_sound sound;
-    quiet_dialogs ask;
+    quorvel::message_box_dialogs ask;
     no_navigation nowhere;
     quorvel::score_log log;
     quorvel::services services{state, time, random, sound, ask, nowhere, log};
-
-    const std::string screen_name = argv[1];
-    if (screen_name == "threeDM" || screen_name == "threeD4" || screen_name == "threeDS") {
-        const int first_level = screen_name == "threeDM" ? 1 : screen_name == "threeD4" ? 5 : 9;
-        state.game_level = first_level - 1 + (options.contains("level") ? std::stoi(options["level"]) : 1);
-        const bool trial = options["mode"] == "trial";
-        state.time_trial_mode = trial;
-        state.ten_problem_mode = !trial;
-        state.game_mode = trial ? 2 : 1;
-        state.time_trial_seconds = screen_name == "threeDM" ? 150 : 240;
-        state.time_trial_tried = true;
-        quorvel::puzzle_screen screen(services, quorvel::puzzle_variant::for_level(state.game_level));
-        screen.Timer1->stop();
-        screen.Timer2->stop();
-        const std::string wanted = options.contains("state") ? options["state"] : "open";
-        if (!quorvel::testing_tools::play_into(screen, time, wanted)) {
-            std::fprintf(stderr, "could not play %s into state %s\n", screen_name.c_str(), wanted.c_str());
-            return 1;
-        }
-        screen.show();
-        QApplication::processEvents();
-        return screen.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
-    }
 
     quorvel::window_navigator screens;
     screens.attach(services);
