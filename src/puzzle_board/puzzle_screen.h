@@ -156,7 +156,6 @@ private:
     void set_up_problem();
 
     void take(const board_result& r);
-    void problem_done_on_board();
     void finish_problem(problem_ending how);
     void write_score_record(int score);
     void play(const sound_cues& cues);
