@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "app/fixed_seed_random.h"
 #include "app/services.h"
 #include "puzzle_generation/choose_problem.h"
 #include "puzzle_generation/enumeration.h"
@@ -12,21 +13,10 @@
 
 namespace {
 
-// A fixed seed, so every run measures the same problems; reseeding changes nothing.
-class seeded_random : public quorvel::random_source {
-public:
-    explicit seeded_random(unsigned seed) : engine_(seed) {}
-    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-    void reseed_from_clock() override {}
-
-private:
-    std::mt19937_64 engine_;
-};
-
 // A ten-problem game after another, so the no-solution counts follow a real game.
 void choose_problem(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
-    seeded_random random(2026);
+    quorvel::fixed_seed_random random(2026);
     int problem_number = 0, no_solution_count = 0;
     for (auto _ : state) {
         if (problem_number == 10) problem_number = no_solution_count = 0;
@@ -42,7 +32,7 @@ BENCHMARK(choose_problem)->ArgsProduct({{3, 4, 5}, {1, 2, 3, 4}})->Unit(benchmar
 // and the easy pass.
 void enumerate(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    seeded_random random(7);
+    quorvel::fixed_seed_random random(7);
     std::vector<std::vector<int>> draws;
     for (int d = 0; d < 256; ++d)
         draws.push_back(quorvel::draw_numbers(size, 4, random));
@@ -56,7 +46,7 @@ BENCHMARK(enumerate)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void recount_all(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    seeded_random random(11);
+    quorvel::fixed_seed_random random(11);
     std::vector<std::vector<int>> draws;
     for (int d = 0; d < 256; ++d)
         draws.push_back(quorvel::draw_numbers(size, 4, random));

@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "app/fixed_seed_random.h"
 #include "app/real_services.h"
 #include "navigation/screen_catalogue.h"
 #include "puzzle_board/puzzle_screen.h"
@@ -50,16 +51,6 @@ public:
     }
 };
 
-class seeded_random : public quorvel::random_source {
-public:
-    explicit seeded_random(unsigned seed) : engine_(seed) {}
-    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-    void reseed_from_clock() override {}
-
-private:
-    std::mt19937_64 engine_;
-};
-
 int setting(const char* name, int otherwise) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -69,7 +60,8 @@ int setting(const char* name, int otherwise) {
 int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared_state& state,
                 std::map<std::string, std::string>& options) {
     quorvel::testing_tools::manual_clock time;
-    seeded_random random(options.contains("seed") ? static_cast<unsigned>(std::stoul(options["seed"])) : 7u);
+    quorvel::fixed_seed_random random(
+        options.contains("seed") ? static_cast<unsigned>(std::stoul(options["seed"])) : 7u);
     silent_sound sound;
     quiet_dialogs ask;
     no_navigation nowhere;
