@@ -1,5 +1,6 @@
 #include "records/score_log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -205,10 +205,13 @@ log_contents score_log::read_all() const {
         contents.outcome = failure(file_, "opened for reading", errno);
         return contents;
     }
-    std::string bytes;
-    std::ostringstream whole;
-    whole << in.rdbuf(); // one bulk copy: logs grow without limit and the report reads them on every opening
-    bytes = std::move(whole).str();
+    // One bulk read: logs grow without limit and the report reads them on every opening.
+    std::error_code size_error;
+    const auto size = std::filesystem::file_size(file_, size_error);
+    std::string bytes(size_error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    contents.records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::string_view rest = bytes;
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3); // written by an editor that marks UTF-8
     while (!rest.empty()) {
