@@ -4,7 +4,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
+// The built-in sounds live in the screens library, whose resources register only when asked to.
+static void register_built_in_sounds() { Q_INIT_RESOURCE(quorvel_sounds); }
+
 namespace quorvel {
+
+namespace {
+// Registered as the library loads, before any screen or test looks for :/sounds/.
+[[maybe_unused]] const bool built_in_sounds_registered = (register_built_in_sounds(), true);
+} // namespace
 
 QString qt_sound_player::source_of(sound s) {
     const QString name = QString::fromUtf8(file_name_of(s).data(), static_cast<qsizetype>(file_name_of(s).size()));

@@ -43,11 +43,9 @@ std::optional<int> time_bonus_at(int game_level, double elapsed) {
 screen_timing timing_for(int game_level) {
     switch (puzzle_size_of(game_level)) {
     case 3:
-        return {70, 100, 20, 80, 100};
-    case 4:
-        return {100, 500, 4, 16, 20};
-    default:
-        return {70, 500, 4, 16, 20};
+        return {20, 80, 100};
+    default: // the four- and five-number screens tick every 500 ms
+        return {4, 16, 20};
     }
 }
 

@@ -28,11 +28,9 @@ time_bonus_window time_bonus_window_for(int game_level);
 // keeps the last bonus shown).
 std::optional<int> time_bonus_at(int game_level, double elapsed);
 
-// Timer periods and picture durations of each puzzle screen. The pictures are counted in ticks of the second
-// timer, so their lengths in seconds are the same on every screen.
+// Picture durations of each puzzle screen, counted in ticks of its second timer (the periods themselves belong
+// to the screen's puzzle_variant), so their lengths in seconds are the same on every screen.
 struct screen_timing {
-    int scoring_timer_ms = 0; // Timer1: live score, hint offers, move animation
-    int picture_timer_ms = 0; // Timer2: pictures, time left, countdowns
     int correct_ticks = 0;    // correct_image, 2 s
     int game_over_ticks = 0;  // GAME_OVER, 8 s
     int bonus_ticks = 0;      // hint_bonus_screen, 10 s

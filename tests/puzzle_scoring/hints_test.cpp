@@ -14,7 +14,7 @@ struct hint_fixture : testing::scoring_fixture {
     }
 
     void tick_until(double seconds) {
-        const double period = timing_for(score.game_level).scoring_timer_ms / 1000.0;
+        const double period = puzzle_variant::for_level(score.game_level).timer1_ms / 1000.0;
         while (elapsed() + period <= seconds) {
             clock.advance(period);
             auto due = hint_offers_due(score.game_level, clock.now(), score.problem_start_time, delay,

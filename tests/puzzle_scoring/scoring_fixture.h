@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzle_board/puzzle_variant.h"
 #include "puzzle_scoring/puzzle_score.h"
 #include "puzzle_scoring/time_bonus.h"
 #include "support/fakes.h"
@@ -20,7 +21,7 @@ struct scoring_fixture {
 
     // Ticks until `seconds` after the problem started; the player's click then lands between two ticks.
     void run_until(double seconds) {
-        const double period = timing_for(score.game_level).scoring_timer_ms / 1000.0;
+        const double period = puzzle_variant::for_level(score.game_level).timer1_ms / 1000.0;
         const double end = score.problem_start_time + seconds;
         ASSERT_GE(end, clock.now()) << "the clock only moves forward";
         while (clock.now() + period <= end) {
