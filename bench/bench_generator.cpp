@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "app/fixed_seed_random.h"
-#include "app/services.h"
+#include "foundation/fixed_seed_random.h"
+#include "foundation/services.h"
 #include "puzzle_generation/choose_problem.h"
 #include "puzzle_generation/enumeration.h"
 #include "puzzle_generation/number_draw.h"

@@ -1,8 +1,9 @@
 #include <QApplication>
 
-#include "app/real_services.h"
-#include "navigation/qt_sound_player.h"
-#include "navigation/screen_catalogue.h"
+#include "app/screen_catalogue.h"
+#include "records/score_log_file.h"
+#include "ui/qt_sound_player.h"
+#include "ui/real_services.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     quorvel::qt_sound_player sound;
     quorvel::message_box_dialogs ask;
     quorvel::window_navigator screens;
-    quorvel::score_log log;
+    quorvel::score_log_file log;
     quorvel::services services{state, time, random, sound, ask, screens, log};
     screens.attach(services);
     quorvel::add_built_screens(screens);
