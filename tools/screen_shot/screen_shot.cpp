@@ -37,6 +37,7 @@ public:
 class no_navigation : public quorvel::navigator {
 public:
     void open(quorvel::screen_id) override {}
+    void open_afresh(quorvel::screen_id) override {}
     bool can_open(quorvel::screen_id) const override { return true; }
     bool has_screen(quorvel::screen_id) const override { return true; }
     void quit() override {}
