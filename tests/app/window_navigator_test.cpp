@@ -39,8 +39,11 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
     EXPECT_EQ(screens.front()->objectName(), "threeDM") << "tutorial not built: the game it leads to";
     EXPECT_EQ(f.state.game_level, 1);
     EXPECT_FALSE(f.state.puzzle_tutorial_seen);
-    screens.open(screen_id::Multiple_Choice_form);
-    EXPECT_EQ(screens.front()->objectName(), "welcome_form") << "warm-up screen not built: welcome";
+    f.state.game_level = -1;
+    screens.open(screen_id::multple_choice_instructions_form);
+    EXPECT_EQ(screens.front()->objectName(), "Multiple_Choice_form") << "warm-up tutorial not built: the game";
+    EXPECT_EQ(f.state.game_level, -1);
+    f.state.game_level = 1;
 
     EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
     EXPECT_TRUE(screens.can_open(screen_id::welcome_form));
