@@ -49,13 +49,12 @@ QRect background_rect(const QRect& square) {
     return square.adjusted(-3, -11, 3, 3);
 }
 
-// Digits as large as the squares allow, smaller for three of them (choices reach 103).
-QFont digits_font(int digits) {
+} // namespace
+
+QFont choice_digits_font(int digits) {
     const QString widest = QString(digits, u'0');
     return fitted(bold_font(28), widest, QSize(square_size - 6, square_size - 4), 28);
 }
-
-} // namespace
 
 Multiple_Choice_form::Multiple_Choice_form(services& services_)
     : game_window(services_, screen_id::Multiple_Choice_form, look::main_screen_size) {
@@ -294,7 +293,8 @@ void Multiple_Choice_form::write_score_record(int score) {
 
 void Multiple_Choice_form::render() {
     const warmup_view& v = game_->view();
-    static const std::array<QFont, 4> digits{QFont(), digits_font(1), digits_font(2), digits_font(3)};
+    static const std::array<QFont, 4> digits{QFont(), choice_digits_font(1), choice_digits_font(2),
+                                             choice_digits_font(3)};
     for (int i = 0; i < warmup_squares; ++i) {
         const auto k = static_cast<std::size_t>(i);
         QLabel& square = *puzzle_square[k];

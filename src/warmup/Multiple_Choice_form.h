@@ -15,6 +15,9 @@ namespace quorvel {
 
 class game_menu_bar;
 
+// The digits of a choice square: as large as the 46-pixel squares allow, smaller for three digits.
+QFont choice_digits_font(int digits);
+
 // The warm-up screen: two given numbers and five purple choices, for the basic, intermediate and advanced
 // games. It shows the warm-up rules' state after every click and tick and forwards the clicks; the rules
 // themselves live in warmup_game.
