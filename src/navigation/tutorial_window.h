@@ -46,6 +46,9 @@ private:
 // that plays the script, and the quit question with the script held still while it is asked.
 class tutorial_window : public game_window {
     Q_OBJECT
+public:
+    QPushButton* skip_button;
+
 protected:
     tutorial_window(services& s, screen_id id, const char* timer_name);
 
@@ -60,7 +63,6 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    QPushButton* skip_button;
     QTimer* script_timer;
 };
 
