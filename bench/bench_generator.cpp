@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/fixed_seed_random.h"
-#include "app/services.h"
+#include "foundation/fixed_seed_random.h"
+#include "foundation/services.h"
 #include "plain_enumeration.h"
 #include "puzzle_generation/choose_problem.h"
 #include "puzzle_generation/enumeration.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "records/score_log.h"
+#include "records/score_log_file.h"
 #include "records/score_report.h"
 
 namespace quorvel {
@@ -57,7 +57,7 @@ BENCHMARK(report_from_records)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // What the report does when it opens: read and parse the log file, then compute.
 void report_from_file(benchmark::State& state) {
     const log_file file(mixed_log(static_cast<int>(state.range(0))));
-    const score_log log(file.path());
+    const score_log_file log(file.path());
     for (auto _ : state) {
         auto contents = log.read_all();
         benchmark::DoNotOptimize(make_score_report(contents.records, "Kim Lee", 7, false, 1000));

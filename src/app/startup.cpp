@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "records/score_log_file.h"
+
 namespace quorvel {
 
 log_outcome start_up(shared_state& state, const score_log& log) {

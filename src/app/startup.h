@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "records/score_log.h"
+#include "foundation/score_log.h"
+#include "foundation/shared_state.h"
 
 namespace quorvel {
 

@@ -1,13 +1,14 @@
 #include "app/startup_form.h"
 
 #include "app/startup.h"
-#include "navigation/look.h"
+#include "ui/look.h"
 
 namespace quorvel {
 
 namespace {
 
-QLabel* centred_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect where) {
+QLabel* centred_label(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                      QRect where) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
@@ -40,15 +41,17 @@ startup_form::startup_form(services& services_)
     const QRect title_area(16, 180, 600, 120);
     constexpr int shadow_offset = 2; // 30 twips
 
-    presenter_shadow_label = centred_label(this, "presenter_shadow_label", QStringLiteral("Vandrel Software Presents"),
-                                           bold(20), presenter_area.translated(shadow_offset, shadow_offset));
-    presenter_label = centred_label(this, "presenter_label", QStringLiteral("Vandrel Software Presents"), bold(20),
-                                    presenter_area);
+    presenter_shadow_label =
+        centred_label(this, "presenter_shadow_label", QStringLiteral("Vandrel Software Presents"), bold(20),
+                      presenter_area.translated(shadow_offset, shadow_offset));
+    presenter_label = centred_label(this, "presenter_label", QStringLiteral("Vandrel Software Presents"),
+                                    bold(20), presenter_area);
     title_shadow_label = centred_label(this, "title_shadow_label", QStringLiteral("Quorvel"), bold(64, true),
                                        title_area.translated(shadow_offset, shadow_offset));
     title_label = centred_label(this, "title_label", QStringLiteral("Quorvel"), bold(64, true), title_area);
-    press_any_key_label = centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
-                                        bold(14), QRect(0, 396, 632, 32));
+    press_any_key_label =
+        centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"), bold(14),
+                      QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
 
     bulb_left = new light_bulb_image(this);
@@ -93,7 +96,9 @@ void startup_form::on_timer1() {
     if (step.hand_over) hand_over();
 }
 
-void startup_form::keyPressEvent(QKeyEvent*) { hand_over(); }
+void startup_form::keyPressEvent(QKeyEvent*) {
+    hand_over();
+}
 
 void startup_form::hand_over() {
     if (quiet_unload) return; // already handed over

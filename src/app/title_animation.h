@@ -2,12 +2,9 @@
 
 #include <optional>
 
-namespace quorvel {
+#include "foundation/rgb.h"
 
-struct rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const rgb&) const = default;
-};
+namespace quorvel {
 
 // A caption fading from the background blue to yellow while its shadow fades from blue to black.
 struct fade_colours {

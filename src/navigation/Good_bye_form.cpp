@@ -1,6 +1,6 @@
 #include "navigation/Good_bye_form.h"
 
-#include "navigation/look.h"
+#include "ui/look.h"
 
 namespace quorvel {
 

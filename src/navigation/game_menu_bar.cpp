@@ -2,22 +2,27 @@
 
 #include <algorithm>
 
-#include "navigation/look.h"
-#include "navigation/quit_question.h"
 #include "navigation/routing.h"
+#include "ui/look.h"
+#include "ui/quit_question.h"
 
 namespace quorvel {
 
 namespace {
 
-QString caption(const std::string& text) { return QString::fromStdString(text); }
+QString caption(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The level group whose marks this screen keeps; the five-number screen and the others keep none.
 int own_level_group(menu_host host) {
     switch (host) {
-    case menu_host::threeDM: return 0;
-    case menu_host::threeD4: return 1;
-    default: return -1;
+    case menu_host::threeDM:
+        return 0;
+    case menu_host::threeD4:
+        return 1;
+    default:
+        return -1;
     }
 }
 
@@ -56,7 +61,9 @@ QWidget* game_menu_bar::install(QSize body_size) {
     return body;
 }
 
-QAction* game_menu_bar::item(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
+QAction* game_menu_bar::item(const char* name) const {
+    return findChild<QAction*>(QLatin1String(name));
+}
 
 QAction* game_menu_bar::add_item(QMenu* menu, const std::string& name, const QString& text) {
     QAction* action = menu->addAction(text);
@@ -73,10 +80,13 @@ QMenu* game_menu_bar::add_menu(QMenu* parent, const std::string& name, const QSt
 
 void game_menu_bar::mark_only(const std::vector<QAction*>& group, QAction* marked) {
     // Separate checkable items rather than an exclusive group, so the marks are drawn as check marks.
-    for (QAction* a : group) a->setChecked(a == marked);
+    for (QAction* a : group)
+        a->setChecked(a == marked);
 }
 
-void game_menu_bar::open_over(screen_id id) { s.screens.open(id); }
+void game_menu_bar::open_over(screen_id id) {
+    s.screens.open(id);
+}
 
 void game_menu_bar::build_game_menu() {
     QMenu* game = add_menu(nullptr, copy_.game_menu_name, QStringLiteral("Game"));
@@ -137,9 +147,11 @@ void game_menu_bar::build_options_menu() {
         QAction* combat = add_item(options, "combat_menu", QStringLiteral("Combat !  Two Player Game"));
         combat->setEnabled(built_.combat_built);
         mode_items_.push_back(combat);
-        connect(combat, &QAction::triggered, this, [this, combat] { choose_mode(mode_item::combat, combat); });
+        connect(combat, &QAction::triggered, this,
+                [this, combat] { choose_mode(mode_item::combat, combat); });
     }
-    for (QAction* a : mode_items_) a->setCheckable(true);
+    for (QAction* a : mode_items_)
+        a->setCheckable(true);
 }
 
 void game_menu_bar::build_settings_menu() {
@@ -148,7 +160,8 @@ void game_menu_bar::build_settings_menu() {
     QAction* on = add_item(sound_menu, "sound_control_menu_0", QStringLiteral("On"));
     QAction* off = add_item(sound_menu, "sound_control_menu_1", QStringLiteral("Off"));
     sound_items_ = {on, off};
-    for (QAction* a : sound_items_) a->setCheckable(true);
+    for (QAction* a : sound_items_)
+        a->setCheckable(true);
     connect(on, &QAction::triggered, this, [this] { choose_sound(true); });
     connect(off, &QAction::triggered, this, [this] { choose_sound(false); });
 
@@ -171,7 +184,8 @@ void game_menu_bar::build_help_menu() {
     };
 
     QMenu* overview = add_menu(help, "overview_menu", QStringLiteral("Overview"));
-    over(add_item(overview, "grand_overview_menu", QStringLiteral("Grand Overview")), screen_id::grand_overview_form);
+    over(add_item(overview, "grand_overview_menu", QStringLiteral("Grand Overview")),
+         screen_id::grand_overview_form);
     over(add_item(overview, copy_.puzzle_overview_name, QStringLiteral("Puzzle Game Overview")),
          screen_id::overview_form);
 
@@ -219,15 +233,17 @@ void game_menu_bar::apply(const menu_marks& marks) {
     for (int i = 0; i < static_cast<int>(hint_items_.size()); ++i)
         hint_items_[static_cast<std::size_t>(i)]->setChecked(marks.hint_delay_item == i);
     if (marks.combat_locks) {
-        for (const std::string& name : {copy_.five_game_name, copy_.basic_menu_name, std::string("intermediate_menu"),
-                                        std::string("advanced_menu")})
+        for (const std::string& name : {copy_.five_game_name, copy_.basic_menu_name,
+                                        std::string("intermediate_menu"), std::string("advanced_menu")})
             if (QAction* a = item(name)) a->setEnabled(false);
     }
     if (QAction* a = item("no_solution_menu")) a->setEnabled(marks.no_solution_item_enabled);
     grey_out_empty_submenus();
 }
 
-void game_menu_bar::choose_level(int code) { host_.leave_for(open_puzzle_level(s.state, code)); }
+void game_menu_bar::choose_level(int code) {
+    host_.leave_for(open_puzzle_level(s.state, code));
+}
 
 void game_menu_bar::choose_mode(mode_item chosen, QAction* marked) {
     quorvel::choose_mode(s.state, which_, chosen);

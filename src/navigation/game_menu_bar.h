@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <vector>
 
-#include "navigation/game_window.h"
 #include "navigation/menu_rules.h"
+#include "ui/game_window.h"
 
 namespace quorvel {
 
-// The menu bar of the game screens and the score report: one builder, the differences between the five copies as
-// data (menu_copy). Items are found by objectName, as the game names them (arrays as name_0, name_1, ...).
+// The menu bar of the game screens and the score report: one builder, the differences between the five copies
+// as data (menu_copy). Items are found by objectName, as the game names them (arrays as name_0, name_1, ...).
 class game_menu_bar : public QMenuBar {
     Q_OBJECT
 public:
@@ -19,9 +19,11 @@ public:
     };
 
     game_menu_bar(game_window& host, menu_host which, services& s, options built);
-    game_menu_bar(game_window& host, menu_host which, services& s) : game_menu_bar(host, which, s, options{}) {}
+    game_menu_bar(game_window& host, menu_host which, services& s)
+        : game_menu_bar(host, which, s, options{}) {}
 
-    // Puts the bar at the top of the host and gives back the area below it, where the screen lays out its controls.
+    // Puts the bar at the top of the host and gives back the area below it, where the screen lays out its
+    // controls.
     QWidget* install(QSize body_size);
 
     QAction* item(const char* name) const;

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "navigation/look.h"
 #include "navigation/routing.h"
+#include "ui/look.h"
 
 namespace quorvel {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "navigation/game_window.h"
-#include "navigation/pictures.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
 
 namespace quorvel {
 

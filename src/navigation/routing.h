@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "navigation/screen_id.h"
+#include "foundation/screen_id.h"
+#include "foundation/shared_state.h"
 
 namespace quorvel {
 
@@ -17,8 +17,8 @@ screen_id game_screen_for(int code);
 // The intermediate (-1) or advanced (0) warm-up: its tutorial the first time, the game after that.
 screen_id open_warmup_game(shared_state& state, int kind);
 
-// A puzzle level chosen from a menu: the puzzle tutorial first, then the no-solution explanation the first time a
-// level with unsolvable problems is chosen, else the game.
+// A puzzle level chosen from a menu: the puzzle tutorial first, then the no-solution explanation the first
+// time a level with unsolvable problems is chosen, else the game.
 screen_id open_puzzle_level(shared_state& state, int code);
 
 // The same without the tutorial check, for a returning player sent straight back to the last puzzle game.
@@ -30,8 +30,8 @@ screen_id open_main_puzzle_games(shared_state& state);
 // What the puzzle tutorial's Play and Skip buttons do.
 screen_id leave_puzzle_tutorial(shared_state& state);
 
-// While a screen is not built yet, a way into it leads where the screen itself would lead: a tutorial to the game
-// its "Play!!!" opens (without marking the tutorial seen), anything else to the welcome screen.
+// While a screen is not built yet, a way into it leads where the screen itself would lead: a tutorial to the
+// game its "Play!!!" opens (without marking the tutorial seen), anything else to the welcome screen.
 screen_id stand_in_for(shared_state& state, screen_id missing);
 
 } // namespace quorvel
@@ -41,9 +41,9 @@ namespace quorvel {
 // Where the no-solution explanation's "Play!!!" leads.
 struct explanation_exit {
     enum class kind {
-        close_only,     // opened from the Help menu before any level choice: the screen below is in front again
-        open_screen,    // the score report, or the puzzle screen of `game_level`
-        stay,           // no puzzle level to go to: the button does nothing
+        close_only,  // opened from the Help menu before any level choice: the screen below is in front again
+        open_screen, // the score report, or the puzzle screen of `game_level`
+        stay,        // no puzzle level to go to: the button does nothing
     } what = kind::stay;
     screen_id next = screen_id::welcome_form;
 };

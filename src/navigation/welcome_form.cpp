@@ -1,8 +1,8 @@
 #include "navigation/welcome_form.h"
 
-#include "navigation/look.h"
-#include "navigation/quit_question.h"
 #include "navigation/routing.h"
+#include "ui/look.h"
+#include "ui/quit_question.h"
 
 namespace quorvel {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "navigation/game_window.h"
-#include "navigation/pictures.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
 
 namespace quorvel {
 

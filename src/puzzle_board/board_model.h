@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "navigation/sounds.h"
+#include "foundation/sounds.h"
 #include "puzzle_board/completion_search.h"
 #include "puzzle_board/glide.h"
 #include "puzzle_board/puzzle_variant.h"

@@ -1,5 +1,5 @@
-#include "app/number_text.h"
 #include "puzzle_board/puzzle_captions.h"
+#include "foundation/number_text.h"
 
 #include "puzzle_board/step_rules.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shared_state.h"
+#include "foundation/shared_state.h"
 #include "puzzle_board/puzzle_variant.h"
 
 namespace quorvel {

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 
-#include "app/number_text.h"
+#include "foundation/number_text.h"
 #include "navigation/game_menu_bar.h"
-#include "navigation/look.h"
-#include "navigation/pictures.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
+#include "ui/look.h"
+#include "ui/pictures.h"
 
 namespace quorvel {
 

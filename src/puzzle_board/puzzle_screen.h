@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "navigation/game_window.h"
 #include "puzzle_board/board_model.h"
 #include "puzzle_board/board_pictures.h"
 #include "puzzle_generation/choose_problem.h"
 #include "puzzle_scoring/game_end.h"
 #include "puzzle_scoring/puzzle_score.h"
+#include "ui/game_window.h"
 
 namespace quorvel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/title_animation.h" // rgb
-#include "navigation/screen_id.h"
+#include "foundation/rgb.h"
+#include "foundation/screen_id.h"
 
 namespace quorvel {
 

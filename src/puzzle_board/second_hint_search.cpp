@@ -1,5 +1,5 @@
-#include "app/number_text.h"
 #include "puzzle_board/second_hint_search.h"
+#include "foundation/number_text.h"
 
 #include <array>
 #include <limits>

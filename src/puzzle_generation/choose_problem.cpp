@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/services.h"
+#include "foundation/services.h"
 #include "puzzle_generation/enumeration.h"
 #include "puzzle_generation/hint_text.h"
 #include "puzzle_generation/number_draw.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "app/services.h"
+#include "foundation/services.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "puzzle_scoring/claims.h"
 
-#include "app/shared_state.h"
+#include "foundation/shared_state.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "puzzle_scoring/game_end.h"
 
-#include "app/services.h"
-#include "app/number_text.h"
+#include "foundation/number_text.h"
+#include "foundation/services.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {

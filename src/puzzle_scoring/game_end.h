@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/calendar_date.h"
+#include "foundation/calendar_date.h"
+#include "foundation/score_log.h"
 #include "puzzle_scoring/puzzle_score.h"
 #include "puzzle_scoring/sound_cues.h"
-#include "records/score_log.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "puzzle_scoring/puzzle_score.h"
 
-#include "app/shared_state.h"
-#include "app/number_text.h"
+#include "foundation/number_text.h"
+#include "foundation/shared_state.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {

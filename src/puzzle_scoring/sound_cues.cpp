@@ -1,6 +1,6 @@
 #include "puzzle_scoring/sound_cues.h"
 
-#include "app/services.h"
+#include "foundation/services.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "navigation/sounds.h"
+#include "foundation/sounds.h"
 
 namespace quorvel {
 

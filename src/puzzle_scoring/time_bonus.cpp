@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "foundation/shared_state.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include "records/name_form.h"
 
-#include "navigation/look.h"
-#include "navigation/pictures.h"
-#include "navigation/quit_question.h"
 #include "records/sign_in.h"
+#include "ui/look.h"
+#include "ui/pictures.h"
+#include "ui/quit_question.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "navigation/game_window.h"
+#include "ui/game_window.h"
 
 namespace quorvel {
 

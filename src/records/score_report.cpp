@@ -4,9 +4,9 @@
 #include <functional>
 #include <numeric>
 
-#include "app/shared_state.h"
+#include "foundation/number_text.h"
+#include "foundation/shared_state.h"
 #include "navigation/routing.h"
-#include "app/number_text.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {

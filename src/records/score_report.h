@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "navigation/screen_id.h"
+#include "foundation/screen_id.h"
 #include "puzzle_scoring/sound_cues.h"
-#include "records/score_log.h"
+#include "records/score_log_file.h"
 
 namespace quorvel {
 

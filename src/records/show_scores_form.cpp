@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "navigation/look.h"
-#include "app/number_text.h"
+#include "foundation/number_text.h"
+#include "ui/look.h"
 
 namespace quorvel {
 

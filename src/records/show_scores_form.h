@@ -7,9 +7,9 @@
 #include <map>
 
 #include "navigation/game_menu_bar.h"
-#include "navigation/game_window.h"
-#include "navigation/pictures.h"
 #include "records/score_report.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
 
 namespace quorvel {
 

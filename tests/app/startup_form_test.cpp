@@ -20,7 +20,8 @@ protected:
     }
 
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) screen->on_timer1();
+        for (int i = 0; i < n; ++i)
+            screen->on_timer1();
     }
 
     fake_services f;
@@ -100,7 +101,7 @@ TEST(title_screen_log, a_missing_log_is_created_and_gives_no_names) {
 
 TEST(title_screen_log, a_log_that_cannot_be_created_is_reported) {
     fake_services f;
-    score_log nowhere(f.folder / "missing-folder" / "math.txt");
+    score_log_file nowhere(f.folder / "missing-folder" / "math.txt");
     services bundle{f.state, f.time, f.random, f.sound, f.ask, f.screens, nowhere};
     startup_form screen(bundle);
     ASSERT_EQ(f.ask.shown.size(), 1u);

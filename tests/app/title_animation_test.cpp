@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "records/score_log_file.h"
 #include "support/temp_dir.h"
 
 namespace quorvel {
@@ -41,7 +42,7 @@ TEST(title_animation, events_fall_on_their_ticks) {
 
 TEST(start_up, creates_the_log_and_collects_names_case_sensitively) {
     testing::temp_dir dir;
-    score_log log(dir / "math.txt");
+    score_log_file log(dir / "math.txt");
     shared_state state;
     state.game_level = 7;
     state.sound_on = false;
@@ -51,7 +52,8 @@ TEST(start_up, creates_the_log_and_collects_names_case_sensitively) {
     EXPECT_EQ(state.game_level, -1);
     EXPECT_TRUE(state.sound_on);
 
-    for (auto name : {"Ann", "Bob", "Ann", "ann"}) ASSERT_TRUE(log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+    for (auto name : {"Ann", "Bob", "Ann", "ann"})
+        ASSERT_TRUE(log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
     ASSERT_TRUE(start_up(state, log).ok);
     EXPECT_EQ(state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
 }
@@ -59,10 +61,11 @@ TEST(start_up, creates_the_log_and_collects_names_case_sensitively) {
 TEST(start_up, keeps_every_distinct_name_beyond_five_hundred_and_one) {
     testing::temp_dir dir;
     std::string bytes;
-    for (int i = 0; i < 700; ++i) bytes += format_record({"Player " + std::to_string(i), "01-01-2026", 1, false, 5, 15});
+    for (int i = 0; i < 700; ++i)
+        bytes += format_record({"Player " + std::to_string(i), "01-01-2026", 1, false, 5, 15});
     testing::write_bytes(dir / "math.txt", bytes);
     shared_state state;
-    start_up(state, score_log(dir / "math.txt"));
+    start_up(state, score_log_file(dir / "math.txt"));
     EXPECT_EQ(state.player_count(), 700);
     EXPECT_EQ(state.player_names.back(), "Player 699");
 }

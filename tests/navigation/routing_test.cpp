@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/sounds.h"
+#include "foundation/sounds.h"
 #include "support/fakes.h"
 
 namespace quorvel {
@@ -107,16 +107,17 @@ TEST(close_policies, follow_the_screen) {
     EXPECT_EQ(close_policy_of(screen_id::threeD4), close_policy::end_program);
     EXPECT_EQ(close_policy_of(screen_id::Good_bye_form), close_policy::cannot_close);
     EXPECT_EQ(close_policy_of(screen_id::why_play_form), close_policy::close_only);
-    for (auto id : {screen_id::startup_form, screen_id::name_form, screen_id::welcome_form, screen_id::threeDM,
-                    screen_id::threeDS, screen_id::show_scores_form, screen_id::no_solution_form,
-                    screen_id::instructions_form})
+    for (auto id : {screen_id::startup_form, screen_id::name_form, screen_id::welcome_form,
+                    screen_id::threeDM, screen_id::threeDS, screen_id::show_scores_form,
+                    screen_id::no_solution_form, screen_id::instructions_form})
         EXPECT_EQ(close_policy_of(id), close_policy::ask_quit_question) << name_of(id);
 }
 
 TEST(praise, six_sounds_by_one_draw) {
     testing::fake_random random({0.0, 0.17, 0.34, 0.5, 0.67, 0.99});
     std::vector<sound> got;
-    for (int i = 0; i < 6; ++i) got.push_back(praise_sound(random));
+    for (int i = 0; i < 6; ++i)
+        got.push_back(praise_sound(random));
     EXPECT_EQ(got, (std::vector<sound>{sound::cor_glis, sound::right, sound::greatjob, sound::waytogo,
                                        sound::excelnt, sound::superb}));
 }

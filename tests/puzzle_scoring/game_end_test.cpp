@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/score_log_file.h"
 #include "scoring_fixture.h"
 #include "support/fakes.h"
 
@@ -229,7 +230,8 @@ TEST(game_record, a_failed_write_is_reported) {
     testing::temp_dir folder;
     shared_state state;
     state.player_name = "Kim";
-    auto outcome = log_finished_game(score_log(folder / "missing" / "math.txt"), state, {2026, 12, 13}, 310);
+    auto outcome =
+        log_finished_game(score_log_file(folder / "missing" / "math.txt"), state, {2026, 12, 13}, 310);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error, "");
     EXPECT_EQ(state.last_game_score, 310) << "the report still shows the game just played";

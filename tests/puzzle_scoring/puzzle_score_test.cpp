@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
+#include "foundation/shared_state.h"
 #include "puzzle_scoring/time_bonus.h"
 #include "scoring_fixture.h"
 

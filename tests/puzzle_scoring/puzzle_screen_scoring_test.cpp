@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "navigation/screen_catalogue.h"
+#include "app/screen_catalogue.h"
 #include "puzzle_board/puzzle_screen_driver.h"
 #include "puzzle_scoring/claims.h"
 #include "records/show_scores_form.h"

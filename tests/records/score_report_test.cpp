@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
+#include "foundation/shared_state.h"
 
 namespace quorvel {
 namespace {

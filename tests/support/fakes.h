@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
+#include "foundation/services.h"
+#include "records/score_log_file.h"
 #include "support/temp_dir.h"
 
 namespace quorvel::testing {
@@ -25,8 +26,8 @@ public:
 // Plays back a script of uniform values, then a fixed-seed sequence, so every draw in a test is known.
 class fake_random : public random_source {
 public:
-    explicit fake_random(std::vector<double> script = {}, unsigned seed = 1) : script_(script.begin(), script.end()),
-                                                                                engine_(seed) {}
+    explicit fake_random(std::vector<double> script = {}, unsigned seed = 1)
+        : script_(script.begin(), script.end()), engine_(seed) {}
     double uniform() override {
         if (!script_.empty()) {
             const double r = script_.front();
@@ -64,7 +65,8 @@ public:
     }
     int beeps() const {
         int n = 0;
-        for (const auto& e : events) n += e.is_beep ? 1 : 0;
+        for (const auto& e : events)
+            n += e.is_beep ? 1 : 0;
         return n;
     }
     void clear() { events.clear(); }
@@ -93,7 +95,9 @@ public:
     void inform(const std::string& title, const std::string& text) override {
         shown.push_back({kind::inform, title, text});
     }
-    void warn(const std::string& title, const std::string& text) override { shown.push_back({kind::warn, title, text}); }
+    void warn(const std::string& title, const std::string& text) override {
+        shown.push_back({kind::warn, title, text});
+    }
 
     std::deque<bool> answers;
     std::vector<box> shown;
@@ -115,7 +119,7 @@ public:
 // Every fake in one place, wired into a services bundle; the score log lives in a fresh folder.
 struct fake_services {
     temp_dir folder;
-    score_log log{folder / "math.txt"};
+    score_log_file log{folder / "math.txt"};
     shared_state state;
     fake_clock time;
     fake_random random;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "navigation/sounds.h"
+#include "foundation/sounds.h"
 #include "support/temp_dir.h"
 #include "wave_file.h"
 

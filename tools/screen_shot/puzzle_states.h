@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services.h"
+#include "foundation/services.h"
 
 namespace quorvel {
 class puzzle_screen;

@@ -18,11 +18,12 @@
 #include <random>
 #include <string>
 
-#include "app/fixed_seed_random.h"
-#include "app/real_services.h"
-#include "navigation/screen_catalogue.h"
+#include "app/screen_catalogue.h"
+#include "foundation/fixed_seed_random.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "puzzle_states.h"
+#include "records/score_log_file.h"
+#include "ui/real_services.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared
     silent_sound sound;
     quiet_dialogs ask;
     no_navigation nowhere;
-    quorvel::score_log log;
+    quorvel::score_log_file log;
     quorvel::services services{state, time, random, sound, ask, nowhere, log};
 
     const int first_level = screen_name == "threeDM" ? 1 : screen_name == "threeD4" ? 5 : 9;
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
     silent_sound sound;
     quorvel::message_box_dialogs ask;
     no_navigation nowhere;
-    quorvel::score_log log;
+    quorvel::score_log_file log;
     quorvel::services services{state, time, random, sound, ask, nowhere, log};
 
     quorvel::window_navigator screens;

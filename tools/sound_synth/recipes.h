@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "navigation/sounds.h"
+#include "foundation/sounds.h"
 #include "synth.h"
 
 namespace quorvel::synth {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/services.h"
+#include "foundation/services.h"
 
 // Building blocks for the game's sounds: oscillators, noise, filters, envelopes and a few small instruments.
 // Everything works on mono float samples nominally within [-1, 1] at one fixed rate.

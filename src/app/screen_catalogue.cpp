@@ -1,0 +1,40 @@
+#include "app/screen_catalogue.h"
+
+#include "app/startup_form.h"
+#include "navigation/Good_bye_form.h"
+#include "navigation/help_screens.h"
+#include "navigation/welcome_form.h"
+#include "puzzle_board/puzzle_screen.h"
+#include "records/name_form.h"
+#include "records/show_scores_form.h"
+
+namespace quorvel {
+
+namespace {
+template <typename screen> window_navigator::factory make() {
+    return [](services& s) -> QWidget* { return new screen(s); };
+}
+} // namespace
+
+void add_built_screens(window_navigator& screens) {
+    screens.add(screen_id::startup_form, make<startup_form>());
+    screens.add(screen_id::name_form, make<name_form>());
+    screens.add(screen_id::welcome_form, make<welcome_form>());
+    screens.add(screen_id::show_scores_form, make<show_scores_form>());
+    screens.add(screen_id::Good_bye_form, make<Good_bye_form>());
+    screens.add(screen_id::grand_overview_form, make<grand_overview_form>());
+    screens.add(screen_id::overview_form, make<overview_form>());
+    screens.add(screen_id::scoring_form, make<scoring_form>());
+    screens.add(screen_id::why_play_form, make<why_play_form>());
+    screens.add(screen_id::suggestions_form, make<suggestions_form>());
+    screens.add(screen_id::no_solution_form, make<no_solution_form>());
+    screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
+    screens.add(screen_id::threeDM,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDM()); });
+    screens.add(screen_id::threeD4,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeD4()); });
+    screens.add(screen_id::threeDS,
+                [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDS()); });
+}
+
+} // namespace quorvel

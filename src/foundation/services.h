@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/calendar_date.h"
+#include "foundation/score_log.h"
+#include "foundation/screen_id.h"
+#include "foundation/shared_state.h"
+#include "foundation/sounds.h"
+
+namespace quorvel {
+
+// Seconds as a double, monotonic from program start: elapsed times never go negative, so a game played across
+// midnight keeps its times.
+class clock {
+public:
+    virtual ~clock() = default;
+    virtual double now() = 0;
+    virtual calendar_date today() = 0; // the local date, for score records
+};
+
+class random_source {
+public:
+    virtual ~random_source() = default;
+    virtual double uniform() = 0; // in [0, 1)
+    virtual void reseed_from_clock() = 0;
+    // Int(n * r) + 1: 1 to n.
+    int draw(int n) { return static_cast<int>(n * uniform()) + 1; }
+};
+
+// Fire-and-forget playback; a new sound cuts off the one playing. Callers test `sound_on` first, except for
+// the few sounds that always play.
+class sound_player {
+public:
+    virtual ~sound_player() = default;
+    virtual void play(sound s) = 0;
+    virtual void beep() = 0;
+};
+
+// Message boxes that return their answer, so tests answer them by script.
+class dialogs {
+public:
+    virtual ~dialogs() = default;
+    virtual bool yes_no(const std::string& title, const std::string& text, bool default_no) = 0;
+    virtual void inform(const std::string& title, const std::string& text) = 0;
+    virtual void warn(const std::string& title, const std::string& text) = 0; // exclamation icon, OK only
+};
+
+// Opens screens by id. The screen that hands over closes itself quietly first (see game_window::leave_for).
+class navigator {
+public:
+    virtual ~navigator() = default;
+    // Opens the screen, or the screen that stands in for it while it is not built.
+    virtual void open(screen_id id) = 0;
+    // Whether a way into this screen leads somewhere real (itself or its stand-in, other than the welcome
+    // screen).
+    virtual bool can_open(screen_id id) const = 0;
+    // Whether the screen itself is built (a stand-in does not count).
+    virtual bool has_screen(screen_id id) const = 0;
+    // Ends the program at once.
+    virtual void quit() = 0;
+};
+
+struct services {
+    shared_state& state;
+    clock& time;
+    random_source& random;
+    sound_player& sound;
+    dialogs& ask;
+    navigator& screens;
+    const score_log& log; // the game's only file
+};
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// Most sounds play only while sound is on; the callers of the few that always play call sound.play directly.
+inline void play_if_sound_on(services& s, sound which) {
+    if (s.state.sound_on) s.sound.play(which);
+}
+
+} // namespace quorvel

@@ -1,0 +1,72 @@
+#include "ui/game_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/look.h"
+#include "ui/quit_question.h"
+
+namespace quorvel {
+
+game_window::game_window(services& services_, screen_id id, QSize size, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
+      s(services_), id_(id) {
+    setObjectName(look::text(name_of(id)));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setFixedSize(size);
+    look::fill_background(*this, look::background);
+}
+
+void game_window::leave_for(screen_id next) {
+    quiet_unload = true;
+    close();
+    s.screens.open(next);
+}
+
+void game_window::closeEvent(QCloseEvent* event) {
+    if (quiet_unload) {
+        event->accept();
+        return;
+    }
+    switch (close_policy_of(id_)) {
+    case close_policy::close_only:
+        event->accept();
+        return;
+    case close_policy::cannot_close:
+        event->ignore();
+        return;
+    case close_policy::end_program:
+        event->accept();
+        s.screens.quit();
+        return;
+    case close_policy::ask_quit_question:
+        if (ask_quit_question(s.ask)) {
+            quiet_unload = true;
+            event->accept();
+            s.screens.open(screen_id::Good_bye_form);
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+}
+
+void game_window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centre_on_screen();
+        centred_ = true;
+    }
+}
+
+void game_window::centre_on_screen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - frameGeometry().width()) / 2,
+         area.y() + (area.height() - frameGeometry().height()) / 2);
+}
+
+} // namespace quorvel

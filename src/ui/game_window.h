@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "foundation/services.h"
+
+namespace quorvel {
+
+// What every window of the game shares: its caption, the cyan look, a fixed size, centring when it opens, and
+// the quit question when the player closes it (unless the program is closing it itself).
+class game_window : public QWidget {
+    Q_OBJECT
+public:
+    game_window(services& s, screen_id id, QSize size, QWidget* parent = nullptr);
+
+    screen_id id() const { return id_; }
+
+    // Set just before the program closes the screen itself, so the closing asks nothing.
+    bool quiet_unload = false;
+
+    // Closes this screen quietly and opens the next one.
+    void leave_for(screen_id next);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    services& s;
+
+private:
+    void centre_on_screen();
+
+    screen_id id_;
+    bool centred_ = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,77 @@
+#include "app/window_navigator.h"
+
+#include <QApplication>
+
+#include "app/screen_catalogue.h"
+#include "support/screen_test.h"
+#include "ui/game_window.h"
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+class navigator_with_screens : public ::testing::Test {
+protected:
+    void SetUp() override { screens.attach(bundle); }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
+            w->close();
+        }
+    }
+
+    fake_services f;
+    window_navigator screens;
+    services bundle{f.state, f.time, f.random, f.sound, f.ask, screens, f.log};
+};
+
+TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_ones) {
+    add_built_screens(screens);
+    screens.open(screen_id::welcome_form);
+    ASSERT_NE(screens.front(), nullptr);
+    EXPECT_EQ(screens.front()->objectName(), "welcome_form");
+    EXPECT_TRUE(screens.front()->isVisible());
+
+    f.state.game_level = 7;
+    screens.open(screen_id::instructions_form); // the puzzle tutorial leads to three-number level 1
+    EXPECT_EQ(screens.front()->objectName(), "threeDM") << "tutorial not built: the game it leads to";
+    EXPECT_EQ(f.state.game_level, 1);
+    EXPECT_FALSE(f.state.puzzle_tutorial_seen);
+    screens.open(screen_id::Multiple_Choice_form);
+    EXPECT_EQ(screens.front()->objectName(), "welcome_form") << "warm-up screen not built: welcome";
+
+    EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
+    EXPECT_TRUE(screens.can_open(screen_id::welcome_form));
+    EXPECT_EQ(f.state.game_level, 1) << "asking changes nothing";
+
+    window_navigator only_welcome;
+    only_welcome.attach(bundle);
+    only_welcome.add(screen_id::welcome_form, [](services&) -> QWidget* { return nullptr; });
+    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form))
+        << "a way that ends at the welcome screen";
+}
+
+TEST_F(navigator_with_screens, a_stand_in_target_that_exists_is_reachable) {
+    add_built_screens(screens);
+    screens.add(screen_id::threeDM, [](services& s) -> QWidget* {
+        return new game_window(s, screen_id::threeDM, QSize(632, 425));
+    });
+    EXPECT_TRUE(screens.can_open(screen_id::instructions_form));
+    screens.open(screen_id::instructions_form);
+    EXPECT_EQ(screens.front()->objectName(), "threeDM");
+}
+
+TEST_F(navigator_with_screens, a_screen_handing_over_closes_itself_quietly) {
+    add_built_screens(screens);
+    screens.open(screen_id::welcome_form);
+    auto* welcome = qobject_cast<game_window*>(screens.front());
+    ASSERT_NE(welcome, nullptr);
+    welcome->leave_for(screen_id::Good_bye_form);
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_TRUE(f.ask.shown.empty());
+    EXPECT_EQ(screens.front()->objectName(), "Good_bye_form");
+}
+
+} // namespace
+} // namespace quorvel

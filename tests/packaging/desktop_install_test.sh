@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# What `cmake --install` and `make package` put on a desktop, checked the way a distribution checks it, and the
+# menu launcher run the way a menu runs it.
+# Usage: desktop_install_test.sh files|launcher|package BUILD_DIR APP_ID CMAKE CPACK
+set -euo pipefail
+
+what=$1 build=$2 app_id=$3 cmake=$4 cpack=$5
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+install_into_root() {
+    "$cmake" --install "$build" --prefix "$root/usr" >/dev/null
+}
+
+desktop_key() { # file key
+    sed -n "s/^$2=//p" "$1"
+}
+
+check_files() {
+    install_into_root
+    local desktop=$root/usr/share/applications/$app_id.desktop
+    local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+    for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-launcher; do
+        [ -x "$root/$f" ] || fail "$f is not installed as a program"
+    done
+    for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+        [ -f "$f" ] || fail "${f#"$root"/} is not installed"
+    done
+
+    desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
+    appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli refuses the metainfo"
+    # The tree check also ties the metainfo's launchable to the installed menu entry.
+    appstreamcli validate-tree --no-net --strict --explain "$root" || fail "appstreamcli refuses the installed tree"
+
+    # Neither validator looks at where the entry points, so a launcher or icon of another prefix passes them.
+    local exec
+    exec=$(desktop_key "$desktop" Exec)
+    [ "$exec" = "$root/usr/libexec/quorvel/quorvel-launcher" ] || fail "Exec is '$exec', not this install's launcher"
+    [ "$(desktop_key "$desktop" Icon)" = "$app_id" ] || fail "Icon does not name the installed icon"
+    local categories
+    categories=$(desktop_key "$desktop" Categories)
+    for c in Education Math Game KidsGame; do
+        [[ ";$categories" == *";$c;"* ]] || fail "Categories lack $c: $categories"
+    done
+}
+
+# The launcher runs a stand-in game that writes down the folder it was started in.
+check_launcher() {
+    install_into_root
+    local exec
+    exec=$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)
+    cat >"$root/usr/bin/quorvel" <<'EOF'
+#!/bin/sh
+printf '%s' "$PWD" >"$STARTED_IN"
+EOF
+    chmod +x "$root/usr/bin/quorvel"
+    local home=$work/home
+    local hostile="$work/it's a \"data\" \$(touch PWNED) \`touch PWNED\` \$HOME; new"$'\n''line -x'
+    local below_a_file=$work/a_file/data
+
+    mkdir -p "$home" "$work/menu_folder"
+    : >"$work/a_file"
+
+    # name | XDG_DATA_HOME (unset when the name says so) | the folder the game must start in
+    local cases=(
+        "unset, so the home fallback" "<unset>" "$home/.local/share/quorvel"
+        "empty, so the home fallback" "" "$home/.local/share/quorvel"
+        "relative, so ignored" "relative/data" "$home/.local/share/quorvel"
+        "a leading dash, so ignored" "-rf" "$home/.local/share/quorvel"
+        "a folder not made yet" "$work/fresh/nested/data" "$work/fresh/nested/data/quorvel"
+        "blanks, quotes, shell words, a newline" "$hostile" "$hostile/quorvel"
+    )
+    local i
+    for ((i = 0; i < ${#cases[@]}; i += 3)); do
+        local name=${cases[i]} xdg=${cases[i + 1]} expected=${cases[i + 2]}
+        rm -rf "$home/.local" "$work/started_in"
+        local env_args=(env -u XDG_DATA_HOME)
+        [ "$xdg" = "<unset>" ] || env_args+=("XDG_DATA_HOME=$xdg")
+        if ! (cd "$work/menu_folder" && "${env_args[@]}" HOME="$home" STARTED_IN="$work/started_in" "$exec"); then
+            fail "launcher with XDG_DATA_HOME $name exited with an error"
+            continue
+        fi
+        [ "$(cat "$work/started_in" 2>/dev/null)" = "$expected" ] ||
+            fail "XDG_DATA_HOME $name: game started in '$(cat "$work/started_in" 2>/dev/null)', not '$expected'"
+        [ "$(stat -c %a "$expected")" = 700 ] || fail "XDG_DATA_HOME $name: the new folder is not the player's alone"
+    done
+    [ -z "$(ls -A "$work/menu_folder")" ] || fail "the launcher wrote into the folder the menu started it in"
+    if find "$work" -name PWNED | grep -q .; then fail "a shell word in XDG_DATA_HOME was run"; fi
+
+    # No folder for the log: the launcher says so and does not start a game that could not save.
+    local refusals=(
+        "XDG_DATA_HOME below a plain file" "env HOME=$home XDG_DATA_HOME=$below_a_file"
+        "no HOME and no XDG_DATA_HOME" "env -u HOME -u XDG_DATA_HOME"
+    )
+    for ((i = 0; i < ${#refusals[@]}; i += 2)); do
+        rm -f "$work/started_in"
+        # shellcheck disable=SC2086 # the environment words hold no blanks
+        if (cd "$work/menu_folder" && ${refusals[i + 1]} STARTED_IN="$work/started_in" "$exec") 2>/dev/null; then
+            fail "${refusals[i]}: the launcher reported success"
+        fi
+        [ ! -e "$work/started_in" ] || fail "${refusals[i]}: the game was started"
+    done
+}
+
+# The package installs to /usr, whatever prefix the build tree was configured with, and its entry and launcher say so.
+check_package() {
+    "$cpack" --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+    local deb
+    deb=$(echo "$work"/package/quorvel_*.deb)
+    [ -f "$deb" ] || { fail "cpack made no quorvel_*.deb"; return; }
+    dpkg-deb -x "$deb" "$root"
+    for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-launcher usr/share/applications/$app_id.desktop \
+        usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
+        [ -e "$root/$f" ] || fail "the package lacks /$f"
+    done
+    [ "$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)" = /usr/libexec/quorvel/quorvel-launcher ] ||
+        fail "the packaged menu entry does not start /usr/libexec/quorvel/quorvel-launcher"
+    grep -qx 'exec "/usr/bin/quorvel" "$@"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
+        fail "the packaged launcher does not start /usr/bin/quorvel"
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for lib in libqt6widgets6 libqt6multimedia6; do
+        [[ "$depends" == *"$lib "* ]] || fail "Depends lacks $lib: $depends"
+    done
+}
+
+case $what in
+files) check_files ;;
+launcher) check_launcher ;;
+package) check_package ;;
+*)
+    echo "unknown check: $what" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
