@@ -5,6 +5,7 @@
 
 #include "foundation/number_text.h"
 #include "navigation/game_menu_bar.h"
+#include "puzzle_board/caption_fit.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
@@ -113,25 +114,6 @@ QFont bold_font(int pixels, bool italic = false) {
     font.setPixelSize(std::max(pixels, 6));
     font.setBold(true);
     font.setItalic(italic);
-    return font;
-}
-
-// The largest font up to `pixels` in which every word of `text` fits the width and, with `wrap`, the lines
-// fit the height.
-QFont fitted(QFont font, const QString& text, QSize box, int pixels, bool wrap = false) {
-    for (int px = pixels; px > 6; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics m(font);
-        const QStringList words = wrap ? text.split(u' ', Qt::SkipEmptyParts) : QStringList{text};
-        int widest = 0;
-        for (const QString& w : words)
-            widest = std::max(widest, m.horizontalAdvance(w));
-        const int lines =
-            wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text).height()
-                 : m.height();
-        if (widest <= box.width() && lines <= box.height()) return font;
-    }
-    font.setPixelSize(6);
     return font;
 }
 
@@ -314,10 +296,11 @@ void puzzle_screen::build_row(QWidget* body, int step) {
     const QString caption = look::text(v.step_captions[static_cast<std::size_t>(step - 1)]);
     // Every row's caption in one size: the largest in which the longest of them fits, with room for the
     // slant of the letters and the shadow.
-    QFont caption_font = bold_font(18, true);
+    QStringList captions;
     for (const std::string& text : v.step_captions)
-        caption_font = fitted(caption_font, look::text(text), QSize(at.caption.width - 8, at.caption.height),
-                              caption_font.pixelSize());
+        captions.append(look::text(text));
+    const QFont caption_font =
+        fitted(bold_font(18, true), captions, QSize(at.caption.width - 8, at.caption.height), 18);
     row.caption_shadow = make_label(body, v.caption_shadow_names[static_cast<std::size_t>(step - 1)],
                                     qrect(at.caption).translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     row.caption = make_label(body, n.caption, qrect(at.caption), Qt::AlignLeft | Qt::AlignVCenter);
