@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "app/screen_catalogue.h"
 #include "app/startup_form.h"
@@ -38,6 +40,12 @@ private:
     bool done_ = false;
 };
 
+// At once, before any other work the paint left waiting for the next turn of the event loop.
+[[noreturn]] void end_now() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,10 +68,10 @@ int main(int argc, char** argv) {
     end_after_first_paint<quorvel::name_form> sign_in_painted([&] {
         std::printf("sign-in painted %.1f ms after the hand-over, %d names\n", since_hand_over.nsecsElapsed() / 1e6,
                     state.player_count());
-        QApplication::exit(0);
+        end_now();
     });
     end_after_first_paint<quorvel::startup_form> title_painted([&] {
-        if (!to_sign_in) return QApplication::exit(0);
+        if (!to_sign_in) end_now();
         // The title's own work comes after its first paint: wait for it as the player would, then press a key.
         QTimer::singleShot(50, qApp, [&] {
             auto* title = qobject_cast<quorvel::startup_form*>(QApplication::activeWindow());
