@@ -40,10 +40,16 @@ name_form::name_form(services& services_)
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setFont(look::text_font(12));
     player_name_list->setGeometry(30, 230, 430, 190);
-    player_name_list->setSortingEnabled(true);
+    // A long list sorts once, as plain text (the list's own order), and fills in one go; rows of one height
+    // need no measuring one by one.
+    player_name_list->setUniformItemSizes(true);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(s.state.player_names.size()));
     for (const auto& name : s.state.player_names)
-        player_name_list->addItem(QString::fromStdString(name));
-    player_name_list->sortItems();
+        names.append(QString::fromStdString(name));
+    names.sort(Qt::CaseSensitive);
+    player_name_list->addItems(names);
+    player_name_list->setSortingEnabled(true);
 
     exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
 
