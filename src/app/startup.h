@@ -6,7 +6,7 @@
 namespace quorvel {
 
 // What the title screen does as it opens: start-up values, a score log that exists, the known players.
-// The outcome tells whether the log could be created.
+// The outcome is for the player: a log that could not be created or written, or one not read whole.
 log_outcome start_up(shared_state& state, const score_log& log);
 
 } // namespace quorvel

@@ -69,8 +69,7 @@ startup_form::startup_form(services& services_)
     for (QLabel* label : {presenter_label, presenter_shadow_label, title_label, title_shadow_label})
         look::set_text_colour(*label, look::title_blue);
 
-    if (auto created = start_up(s.state, s.log); !created.ok)
-        s.ask.warn("Quorvel", created.error + "\nScores of this session may not be saved.");
+    if (auto log = start_up(s.state, s.log); !log.ok) s.ask.warn("Quorvel", log.error);
     s.random.reseed_from_clock();
 
     Timer1 = new QTimer(this);

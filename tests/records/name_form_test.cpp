@@ -37,6 +37,16 @@ TEST_F(sign_in_screen, opens_with_the_known_names_sorted_and_ok_disabled) {
     EXPECT_TRUE(screen->ok_button->isEnabled());
 }
 
+TEST_F(sign_in_screen, lists_the_known_names_as_a_person_sorts_them) {
+    fake_services g;
+    g.state.player_names = {"Carl", "Zed", "ann", "\xC3\x89mile", "bob", "Ed"};
+    name_form form(g.bundle);
+    QStringList shown;
+    for (int i = 0; i < form.player_name_list->count(); ++i)
+        shown << form.player_name_list->item(i)->text();
+    EXPECT_EQ(shown.join(", "), QString::fromUtf8("ann, bob, Carl, Ed, \xC3\x89mile, Zed"));
+}
+
 TEST_F(sign_in_screen, a_new_name_is_accepted_with_ok_or_enter) {
     for (bool with_enter : {false, true}) {
         fake_services g;
@@ -63,6 +73,7 @@ TEST_F(sign_in_screen, refused_names_leave_the_screen_with_ok_disabled_and_the_b
     };
     for (auto [typed, title, text] : {
              row{"", "Name", "You must enter your name to play!"},
+             row{"   ", "Name", "You must enter your name to play!"},
              row{"bOB", "Name Error",
                  "Sorry, your first name is already being used by another player.  Please enter your first and last "
                  "name."},
