@@ -127,16 +127,20 @@ TEST_F(score_log_on_disk, appends_records_in_order_of_the_games) {
     EXPECT_EQ(distinct_names(contents.records), (std::vector<std::string>{"Ann", "ann"}));
 }
 
-TEST_F(score_log_on_disk, reads_lf_lines_and_skips_malformed_ones_between_good_ones) {
+// LF (other systems), CR alone (old files), runs of CRs before a LF: every one ends a line.
+TEST_F(score_log_on_disk, reads_every_kind_of_line_end_and_skips_malformed_lines_between_good_ones) {
     write_bytes(log.file(), "\"Ann\",\"01-01-2026\",1,#FALSE#,100,15\n"
                             "this line is not a record\r\n"
                             "\r\n"
                             "\"Bob\",\"01-01-2026\",2,#TRUE#\r\n"
-                            "\"Cy\",\"01-02-2026\",-2,#TRUE#,50,60\r\n");
+                            "\"Cy\",\"01-02-2026\",-2,#TRUE#,50,60\r"
+                            "\"Dee\",\"01-01-2026\",2,#TRUE#,200,20\r\r\n"
+                            "\"Eve\",\"01-02-2026\",-2,#TRUE#,50,60\r\r\r\n");
     auto contents = log.read_all();
-    ASSERT_EQ(contents.records.size(), 2u);
-    EXPECT_EQ(contents.records[0].player_name, "Ann");
-    EXPECT_EQ(contents.records[1].player_name, "Cy");
+    std::vector<std::string> names;
+    for (const auto& r : contents.records)
+        names.push_back(r.player_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Cy", "Dee", "Eve"}));
     EXPECT_EQ(contents.skipped_lines, 2);
 }
 
@@ -204,17 +208,6 @@ TEST_F(score_log_on_disk, a_torn_crlf_at_the_end_gets_only_its_missing_lf) {
     ASSERT_TRUE(log.append(record("Bob", 2, false, 200, 20)).ok);
     EXPECT_EQ(read_bytes(log.file()), ann + format_record(record("Bob", 2, false, 200, 20)));
     EXPECT_EQ(log.read_all().records.size(), 2u);
-}
-
-TEST_F(score_log_on_disk, reads_cr_only_line_ends_and_runs_of_crs_before_a_lf) {
-    write_bytes(log.file(), "\"Ann\",\"01-01-2026\",1,#FALSE#,100,15\r"
-                            "\"Bob\",\"01-01-2026\",2,#TRUE#,200,20\r\r\n"
-                            "\"Cy\",\"01-02-2026\",-2,#TRUE#,50,60\r\r\r\n");
-    auto contents = log.read_all();
-    ASSERT_EQ(contents.records.size(), 3u);
-    EXPECT_EQ(contents.records[1].player_name, "Bob");
-    EXPECT_EQ(contents.records[2].player_name, "Cy");
-    EXPECT_EQ(contents.skipped_lines, 0);
 }
 
 // A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, shows no record that the
