@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/choice_squares.h"
 #include "foundation/sounds.h"
 #include "foundation/step_operation.h"
 
@@ -20,9 +21,6 @@ tutorial_version tutorial_version_for(int game_level);
 // The `game_level` of the warm-up the version leads to.
 int game_level_of(tutorial_version version);
 
-// Squares 0 and 1 hold the given numbers, 2 to 6 the choices.
-inline constexpr int first_choice_square = 2;
-inline constexpr int choice_count = 5;
 inline constexpr std::array<int, 2> given_numbers{5, 3};
 
 struct tutorial_wording {

@@ -1,5 +1,6 @@
 #include "warmup/Multiple_Choice_form.h"
 
+#include "foundation/square_colours.h"
 #include "foundation/time_trial_suggestion.h"
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/click_watch.h"
@@ -30,10 +31,10 @@ constexpr int chalk_label_width = 40, chalk_label_height = 34;
 constexpr QRect start_at{528, 40, 84, 84};
 constexpr int status_top = 420, status_height = 24;
 
-const QColor given_digits{0, 0, 255};
-const QColor given_background{0, 255, 0};
-const QColor choice_digits{255, 255, 0};
-const QColor choice_background{255, 0, 255};
+const QColor given_digits = colour_of(available_digits);
+const QColor given_background = colour_of(available_background);
+const QColor choice_digits = colour_of(target_digits);
+const QColor choice_background = colour_of(target_background);
 const QColor prompt_blue{0, 0, 160};
 const QColor warning_yellow{255, 255, 0};
 const QColor chalk_white{255, 255, 255};

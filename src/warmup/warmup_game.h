@@ -13,8 +13,7 @@ namespace quorvel {
 class random_source;
 
 // Seven squares: the two given numbers, then the five choices.
-inline constexpr int warmup_squares = 7;
-inline constexpr int first_choice_square = 2;
+inline constexpr int warmup_squares = first_choice_square + choice_count;
 
 // The four sign images stand in a grid between the given numbers, or one over the other at the centre.
 struct sign_state {
