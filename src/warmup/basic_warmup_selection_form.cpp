@@ -6,7 +6,7 @@
 namespace quorvel {
 
 namespace {
-constexpr QSize window_size{452, 128};
+constexpr QSize window_size{492, 128};
 } // namespace
 
 basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
@@ -29,7 +29,7 @@ basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         operation_button[k] =
-            look::push_button(this, names[k], QLatin1String(captions[k]), QRect(14 + i * 107, 72, 103, 34));
+            look::push_button(this, names[k], QLatin1String(captions[k]), QRect(14 + i * 117, 72, 113, 34));
         connect(operation_button[k], &QPushButton::clicked, this, [this, i] { on_operation(i); });
     }
 }
