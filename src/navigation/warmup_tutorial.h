@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/choice_squares.h"
 #include "foundation/sounds.h"
 #include "foundation/step_operation.h"
+
+#include "foundation/warmup_squares.h"
 
 namespace quorvel {
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/game_pictures.h" // red_cross_picture, `Big_red_X`
+
 namespace quorvel {
 
 // The warm-up screen's own pictures, painted with QPainter so they stay crisp at any display scale.

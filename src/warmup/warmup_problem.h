@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/choice_squares.h"
 #include "foundation/step_operation.h"
+#include "foundation/warmup_squares.h"
 #include "puzzle_generation/combine.h"
 
 namespace quorvel {
