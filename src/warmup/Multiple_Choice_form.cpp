@@ -2,6 +2,8 @@
 
 #include "foundation/square_colours.h"
 #include "foundation/time_trial_suggestion.h"
+#include <QCloseEvent>
+
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_scoring/game_end.h"
@@ -252,6 +254,19 @@ void Multiple_Choice_form::set_menu_marks() {
     marks.sound_on = s.state.sound_on;
     marks.hint_delay_item = hint_delay_item_for(s.state.hint_delay_seconds);
     menu_bar->apply(marks);
+}
+
+void Multiple_Choice_form::closeEvent(QCloseEvent* event) {
+    // The game holds still while the quit question is open: no problem closes, no record is written, no cheer
+    // sounds behind the box; after "No" it goes on where it was.
+    const bool running = Timer1->isActive();
+    Timer1->stop();
+    Timer2->stop();
+    game_window::closeEvent(event);
+    if (running && !event->isAccepted()) {
+        Timer1->start();
+        Timer2->start();
+    }
 }
 
 // ---- clicks and ticks ----

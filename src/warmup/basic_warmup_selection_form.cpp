@@ -23,8 +23,8 @@ basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
     look::set_text_colour(*select_label, look::heading_blue);
     select_label->setGeometry(64, 20, 370, 30);
 
-    static const std::array<const char*, 4> names{"operation_button_0", "operation_button_1", "operation_button_2",
-                                                  "operation_button_3"};
+    static const std::array<const char*, 4> names{"operation_button_0", "operation_button_1",
+                                                  "operation_button_2", "operation_button_3"};
     static const std::array<const char*, 4> captions{"Addition", "Subtraction", "Multiplication", "Division"};
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
