@@ -12,8 +12,9 @@
 
 namespace quorvel {
 
-// Helpers of the game screens, whose controls carry the game's names and show the rules' state: texts, colours
-// and pointers are set only when they change, so a screen may render its whole state after every tick.
+// Helpers of the game screens, whose controls carry the game's names and show the rules' state: texts,
+// colours and pointers are set only when they change, so a screen may render its whole state after every
+// tick.
 
 template <typename widget> widget* named(widget* w, const std::string& name) {
     w->setObjectName(QString::fromStdString(name));

@@ -1,6 +1,9 @@
 #include "warmup/Multiple_Choice_form.h"
 
+#include "foundation/square_colours.h"
 #include "foundation/time_trial_suggestion.h"
+#include <QCloseEvent>
+
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_scoring/game_end.h"
@@ -14,8 +17,13 @@ namespace {
 // The layout, in pixels of the area under the menu bar.
 constexpr int square_size = 46;
 constexpr std::array<QPoint, warmup_squares> square_at{{
-    {170, 42}, {355, 42},                                          // the given numbers
-    {155, 125}, {235, 125}, {315, 125}, {395, 125}, {475, 125}, // the choices
+    {170, 42},
+    {355, 42}, // the given numbers
+    {155, 125},
+    {235, 125},
+    {315, 125},
+    {395, 125},
+    {475, 125}, // the choices
 }};
 constexpr int sign_size = 30;
 constexpr std::array<QPoint, 4> sign_grid{{{245, 33}, {245, 66}, {298, 33}, {298, 66}}};
@@ -25,17 +33,17 @@ constexpr int chalk_label_width = 40, chalk_label_height = 34;
 constexpr QRect start_at{528, 40, 84, 84};
 constexpr int status_top = 420, status_height = 24;
 
-const QColor given_digits{0, 0, 255};
-const QColor given_background{0, 255, 0};
-const QColor choice_digits{255, 255, 0};
-const QColor choice_background{255, 0, 255};
+const QColor given_digits = colour_of(available_digits);
+const QColor given_background = colour_of(available_background);
+const QColor choice_digits = colour_of(target_digits);
+const QColor choice_background = colour_of(target_background);
 const QColor prompt_blue{0, 0, 160};
 const QColor warning_yellow{255, 255, 0};
 const QColor chalk_white{255, 255, 255};
 const QColor game_over_yellow{255, 255, 0};
 
-const std::array<const char*, 4> sign_names{"plus_sign_image", "minus_sign_image", "multiplication_sign_image",
-                                            "division_sign_image"};
+const std::array<const char*, 4> sign_names{"plus_sign_image", "minus_sign_image",
+                                            "multiplication_sign_image", "division_sign_image"};
 constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
                                 step_operation::divides};
 
@@ -124,8 +132,8 @@ void Multiple_Choice_form::build_squares(QWidget* body) {
     answer_square->hide();
 
     for (std::size_t o = 0; o < 4; ++o) {
-        sign_image[o] = named(new operation_sign(body, operations[o], operation_sign::shape::round_image),
-                              sign_names[o]);
+        sign_image[o] =
+            named(new operation_sign(body, operations[o], operation_sign::shape::round_image), sign_names[o]);
         sign_image[o]->setGeometry(QRect(sign_grid[o], QSize(sign_size, sign_size)));
         new click_watch(sign_image[o], [this] { on_sign(); });
     }
@@ -144,8 +152,8 @@ void Multiple_Choice_form::build_squares(QWidget* body) {
                         {puzzle_square_yellow,
                          [this, i] { return i >= first_choice_square && game_->view().choices_clickable; },
                          [this, square] {
-                             puzzle_square_yellow->setGeometry(square.left() - 2, square.top(), square_size + 4,
-                                                               square_size + 2);
+                             puzzle_square_yellow->setGeometry(square.left() - 2, square.top(),
+                                                               square_size + 4, square_size + 2);
                          }});
     }
 
@@ -171,11 +179,13 @@ void Multiple_Choice_form::build_chalk_board(QWidget* body) {
     };
     for (int r = 0; r < 4; ++r) {
         const auto k = static_cast<std::size_t>(r);
-        first_chalk_board_number[k] = chalk_label("first_chalk_board_number", r, Qt::AlignLeft | Qt::AlignVCenter);
+        first_chalk_board_number[k] =
+            chalk_label("first_chalk_board_number", r, Qt::AlignLeft | Qt::AlignVCenter);
         chalk_board_operation[k] = chalk_label("chalk_board_operation", r, Qt::AlignLeft | Qt::AlignVCenter);
         second_chalk_board_number[k] =
             chalk_label("second_chalk_board_number", r, Qt::AlignLeft | Qt::AlignVCenter);
-        chalk_board_equal_sign[k] = chalk_label("chalk_board_equal_sign", r, Qt::AlignLeft | Qt::AlignVCenter);
+        chalk_board_equal_sign[k] =
+            chalk_label("chalk_board_equal_sign", r, Qt::AlignLeft | Qt::AlignVCenter);
         chalk_board_equal_sign[k]->setText(QStringLiteral("="));
         chalk_board_answer[k] = chalk_label("chalk_board_answer", r, Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -184,12 +194,14 @@ void Multiple_Choice_form::build_chalk_board(QWidget* body) {
     advanced_game_over = named(new QWidget(chalk_board), "advanced_game_over");
     advanced_game_over->setGeometry(30, 40, 560, 140);
     look::fill_background(*advanced_game_over, Qt::black);
-    advanced_well_done_label = make_label(advanced_game_over, "advanced_well_done_label", QRect(0, 4, 560, 44));
+    advanced_well_done_label =
+        make_label(advanced_game_over, "advanced_well_done_label", QRect(0, 4, 560, 44));
     advanced_well_done_label->setFont(bold_font(30, true));
     set_colours(*advanced_well_done_label, std::nullopt, game_over_yellow);
     happy_face = named(new happy_face_image(advanced_game_over, 64), "happy_face");
     happy_face->move(80, 56);
-    advanced_game_over_label = make_label(advanced_game_over, "advanced_game_over_label", QRect(160, 56, 320, 64));
+    advanced_game_over_label =
+        make_label(advanced_game_over, "advanced_game_over_label", QRect(160, 56, 320, 64));
     advanced_game_over_label->setText(QStringLiteral("Game Over "));
     advanced_game_over_label->setFont(bold_font(40, true));
     set_colours(*advanced_game_over_label, std::nullopt, game_over_yellow);
@@ -200,12 +212,13 @@ void Multiple_Choice_form::build_status_bar(QWidget* body) {
     status_bar_image->setGeometry(0, status_top, look::main_screen_size.width(), status_height);
     const std::array<QLabel**, 5> labels{&game_level_label, &Problem_number_label, &time_bonus, &score_label,
                                          &total_game_score_label};
-    const std::array<const char*, 5> names{"game_level_label", "Problem_number_label", "time_bonus", "score_label",
-                                           "total_game_score_label"};
+    const std::array<const char*, 5> names{"game_level_label", "Problem_number_label", "time_bonus",
+                                           "score_label", "total_game_score_label"};
     const std::array<int, 5> widths{92, 160, 130, 110, 140};
     int left = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QLabel* label = make_label(body, names[i], QRect(left + 1, status_top + 2, widths[i] - 2, status_height - 3));
+        QLabel* label =
+            make_label(body, names[i], QRect(left + 1, status_top + 2, widths[i] - 2, status_height - 3));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         QFont font(QStringLiteral("DejaVu Sans Condensed"));
         font.setPixelSize(13);
@@ -241,6 +254,19 @@ void Multiple_Choice_form::set_menu_marks() {
     marks.sound_on = s.state.sound_on;
     marks.hint_delay_item = hint_delay_item_for(s.state.hint_delay_seconds);
     menu_bar->apply(marks);
+}
+
+void Multiple_Choice_form::closeEvent(QCloseEvent* event) {
+    // The game holds still while the quit question is open: no problem closes, no record is written, no cheer
+    // sounds behind the box; after "No" it goes on where it was.
+    const bool running = Timer1->isActive();
+    Timer1->stop();
+    Timer2->stop();
+    game_window::closeEvent(event);
+    if (running && !event->isAccepted()) {
+        Timer1->start();
+        Timer2->start();
+    }
 }
 
 // ---- clicks and ticks ----
@@ -325,7 +351,8 @@ void Multiple_Choice_form::render() {
     instruction_label->setVisible(v.instruction_shown);
     set_text(*instruction_label, v.instruction);
     const bool warning = v.style == instruction_style::warning;
-    set_colours(*instruction_label, warning ? std::optional<QColor>(warning_yellow) : std::nullopt, prompt_blue);
+    set_colours(*instruction_label, warning ? std::optional<QColor>(warning_yellow) : std::nullopt,
+                prompt_blue);
 
     set_text(*game_level_label, v.game_level_label);
     set_text(*Problem_number_label, v.problem_number_label);
@@ -339,7 +366,8 @@ void Multiple_Choice_form::render() {
 
     for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
         w->setVisible(v.start_shown);
-    if (start_label->text() != look::text(v.start_caption) || start_label->property("small") != v.start_small) {
+    if (start_label->text() != look::text(v.start_caption) ||
+        start_label->property("small") != v.start_small) {
         start_label->setProperty("small", v.start_small);
         set_text(*start_label, v.start_caption);
         const int most = v.start_small ? 16 : 28;
@@ -372,7 +400,8 @@ void Multiple_Choice_form::render_chalk_board() {
         set_text(*labels[1], std::string(chalk_caption(row.operation)));
         set_text(*labels[2], std::to_string(row.second_number));
         set_text(*labels[4], std::to_string(row.answer));
-        const std::array<int, 5> lefts{at.first_number, at.operation, at.second_number, at.equal_sign, at.answer};
+        const std::array<int, 5> lefts{at.first_number, at.operation, at.second_number, at.equal_sign,
+                                       at.answer};
         for (std::size_t i = 0; i < labels.size(); ++i)
             labels[i]->move(lefts[i], at.top);
     }

@@ -29,7 +29,7 @@ public:
 
     // ---- controls, named as the game names them ----
     std::array<frame_picture*, warmup_squares> puzzle_square_background{};
-    std::array<QLabel*, warmup_squares> puzzle_square{}; // puzzle_square_0 ... puzzle_square_6
+    std::array<QLabel*, warmup_squares> puzzle_square{};        // puzzle_square_0 ... puzzle_square_6
     std::array<red_cross_picture*, warmup_squares> Big_red_X{}; // for the choices, 2 to 6
     outline_mark* puzzle_square_yellow;
     equal_sign_picture* equal_sign_image;
@@ -79,6 +79,9 @@ public:
     void on_timer2();
 
     const warmup_game& game() const { return *game_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_squares(QWidget* body);

@@ -6,7 +6,7 @@
 namespace quorvel {
 
 namespace {
-constexpr QSize window_size{452, 128};
+constexpr QSize window_size{492, 128};
 } // namespace
 
 basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
@@ -23,13 +23,13 @@ basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
     look::set_text_colour(*select_label, look::heading_blue);
     select_label->setGeometry(64, 20, 370, 30);
 
-    static const std::array<const char*, 4> names{"operation_button_0", "operation_button_1", "operation_button_2",
-                                                  "operation_button_3"};
+    static const std::array<const char*, 4> names{"operation_button_0", "operation_button_1",
+                                                  "operation_button_2", "operation_button_3"};
     static const std::array<const char*, 4> captions{"Addition", "Subtraction", "Multiplication", "Division"};
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         operation_button[k] =
-            look::push_button(this, names[k], QLatin1String(captions[k]), QRect(14 + i * 107, 72, 103, 34));
+            look::push_button(this, names[k], QLatin1String(captions[k]), QRect(14 + i * 117, 72, 113, 34));
         connect(operation_button[k], &QPushButton::clicked, this, [this, i] { on_operation(i); });
     }
 }

@@ -32,7 +32,8 @@ warmup_game::warmup_game(shared_state& state)
     state.returning_to_scores = false;
     choice_ = game_choice_from(state, false);
 
-    view_.window_title = "Quorvel / " + std::string(kind_.title_part) + " / " + state.player_first_name + " Playing";
+    view_.window_title =
+        "Quorvel / " + std::string(kind_.title_part) + " / " + state.player_first_name + " Playing";
     view_.game_level_label = "Level " + signed_text(kind_.level_number);
     view_.well_done = "Well Done, " + state.player_first_name + "!!!";
 }
@@ -60,7 +61,8 @@ warmup_game::start_result warmup_game::click_start(double now, random_source& ra
     if (problem_count_ == 1 && choice_.time_trial()) view_.problem_number_label.clear();
     view_.choices_clickable = false;
     view_.correct_shown = false;
-    if (!choice_.time_trial()) view_.problem_number_label = "Problem " + signed_text(problem_count_) + " of 10";
+    if (!choice_.time_trial())
+        view_.problem_number_label = "Problem " + signed_text(problem_count_) + " of 10";
     view_.problem_number_shown = true;
     view_.start_shown = false;
 
@@ -246,8 +248,9 @@ warmup_game::tick_result warmup_game::tick1(double now, int hint_delay_seconds) 
 
     if (!wrong_answer_given_) {
         // Once the window has closed the bonus is 0, whenever the last tick came.
-        time_bonus_points_ =
-            elapsed < bonus_window_seconds ? round_half_even(bonus_per_second * (bonus_window_seconds - elapsed)) : 0;
+        time_bonus_points_ = elapsed < bonus_window_seconds
+                                 ? round_half_even(bonus_per_second * (bonus_window_seconds - elapsed))
+                                 : 0;
         view_.time_bonus = "Time Bonus " + signed_text(time_bonus_points_);
         view_.score_label = "Score " + signed_text(100 + time_bonus_points_);
     }

@@ -13,7 +13,6 @@ namespace quorvel {
 
 class random_source;
 
-
 // The four sign images stand in a grid between the given numbers, or one over the other at the centre.
 struct sign_state {
     bool shown = false;

@@ -1,7 +1,6 @@
 #include "warmup/warmup_pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace quorvel {
 

@@ -16,10 +16,12 @@ const std::array<warmup_kind, 6> kinds{{
     {0, "Advanced Warm-up Game", all_four_instruction, std::nullopt, 3},
     {-1, "Intermediate Multiple Choice Warm-up Game", all_four_instruction, std::nullopt, 2},
     {-2, "Basic Multiple Choice Warm-up Game - Addition", "Use addition to solve.", step_operation::plus, 1},
-    {-3, "Basic Multiple Choice Warm-up Game - Subtraction", "Use subtraction to solve.", step_operation::minus, 1},
+    {-3, "Basic Multiple Choice Warm-up Game - Subtraction", "Use subtraction to solve.",
+     step_operation::minus, 1},
     {-4, "Basic Multiple Choice Warm-up Game - Multiplication", "Use multiplication to solve.",
      step_operation::times, 1},
-    {-5, "Basic Multiple Choice Warm-up Game - Division", "Use division to solve.", step_operation::divides, 1},
+    {-5, "Basic Multiple Choice Warm-up Game - Division", "Use division to solve.", step_operation::divides,
+     1},
 }};
 
 int code_of(step_operation op) {

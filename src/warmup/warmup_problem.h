@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/step_operation.h"
 #include "foundation/warmup_squares.h"
 #include "puzzle_generation/combine.h"
-#include "puzzle_board/puzzle_variant.h"
 
 namespace quorvel {
 
@@ -41,8 +41,8 @@ struct warmup_problem {
     bool is_result(int value) const;
 };
 
-// The default draw (intermediate, advanced and basic multiplication): a product of at most 99, the larger first,
-// never 11 or 12 with a second number above 3, never 10 and 10.
+// The default draw (intermediate, advanced and basic multiplication): a product of at most 99, the larger
+// first, never 11 or 12 with a second number above 3, never 10 and 10.
 std::array<int, 2> default_warmup_draw(random_source& random);
 
 // Draws a whole problem of the kind: the default draw first, then the kind's own draw where it has one, the

@@ -49,7 +49,8 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
     only_welcome.add(screen_id::welcome_form, [](services& s) -> QWidget* { return new welcome_form(s); });
     only_welcome.open(screen_id::show_scores_form);
     EXPECT_EQ(only_welcome.front()->objectName(), "welcome_form") << "a screen not built: the welcome screen";
-    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form)) << "a way that ends at the welcome screen";
+    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form))
+        << "a way that ends at the welcome screen";
     EXPECT_TRUE(only_welcome.can_open(screen_id::welcome_form));
 }
 

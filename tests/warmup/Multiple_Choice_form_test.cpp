@@ -90,7 +90,9 @@ struct warmup_screen {
     std::unique_ptr<Multiple_Choice_form> owned;
 };
 
-QColor background_of(QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor background_of(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
 
 TEST(Multiple_Choice_form, opens_with_the_kinds_captions_and_the_menu_marks) {
     warmup_screen w(-1, true);
@@ -100,7 +102,8 @@ TEST(Multiple_Choice_form, opens_with_the_kinds_captions_and_the_menu_marks) {
     Multiple_Choice_form& screen = w.open();
     EXPECT_EQ(screen.windowTitle(), "Quorvel / Intermediate Multiple Choice Warm-up Game / Ann Playing");
     EXPECT_EQ(w.text("game_level_label"), "Level  2");
-    EXPECT_FALSE(w.shown("total_game_score_label") || w.shown("score_label") || w.shown("Problem_number_label"));
+    EXPECT_FALSE(w.shown("total_game_score_label") || w.shown("score_label") ||
+                 w.shown("Problem_number_label"));
     EXPECT_FALSE(w.shown("chalk_board") || w.shown("puzzle_square_0") || w.shown("answer_square"));
     EXPECT_TRUE(w.shown("start_image") && w.shown("start_label"));
     EXPECT_EQ(w.text("start_label"), "start");
@@ -180,8 +183,8 @@ TEST(Multiple_Choice_form, pressed_marks_show_only_where_a_click_is_taken) {
     QWidget* start = w.control("start_image");
     QTest::mousePress(start, Qt::LeftButton);
     EXPECT_TRUE(w.shown("start_dark"));
-    QMouseEvent away(QEvent::MouseMove, QPointF(-20, -20), start->mapToGlobal(QPointF(-20, -20)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent away(QEvent::MouseMove, QPointF(-20, -20), start->mapToGlobal(QPointF(-20, -20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(start, &away);
     EXPECT_FALSE(w.shown("start_dark")) << "dragged off";
     QTest::mouseRelease(start, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
@@ -198,7 +201,8 @@ TEST(Multiple_Choice_form, pressed_marks_show_only_where_a_click_is_taken) {
     QWidget* choice = w.control("puzzle_square_5");
     QTest::mousePress(choice, Qt::LeftButton);
     EXPECT_TRUE(w.shown("puzzle_square_yellow"));
-    EXPECT_EQ(w.control("puzzle_square_yellow")->geometry().topLeft(), choice->geometry().topLeft() - QPoint(2, 0));
+    EXPECT_EQ(w.control("puzzle_square_yellow")->geometry().topLeft(),
+              choice->geometry().topLeft() - QPoint(2, 0));
     QTest::mouseRelease(choice, Qt::LeftButton);
     EXPECT_FALSE(w.shown("puzzle_square_yellow"));
 }
@@ -245,6 +249,29 @@ TEST(Multiple_Choice_form, a_game_played_to_its_end_logs_once_and_opens_a_new_re
     EXPECT_TRUE(w.screen->quiet_unload);
 }
 
+TEST(Multiple_Choice_form, holds_still_while_the_quit_question_is_open) {
+    // Answers No and remembers whether the game's timers ran while it asked.
+    struct watching_dialogs : scripted_dialogs {
+        bool yes_no(const std::string& title, const std::string& text, bool default_no) override {
+            timers_ran = screen->Timer1->isActive() || screen->Timer2->isActive();
+            return scripted_dialogs::yes_no(title, text, default_no);
+        }
+        Multiple_Choice_form* screen = nullptr;
+        bool timers_ran = true;
+    } ask;
+    warmup_screen w(0);
+    services bundle{w.f.state, w.f.time, w.f.random, w.f.sound, ask, w.f.screens, w.f.log};
+    Multiple_Choice_form screen(bundle);
+    ask.screen = &screen;
+    screen.show();
+    screen.close();
+    ASSERT_EQ(ask.shown.size(), 1u);
+    EXPECT_EQ(ask.shown[0].text, "Are You Sure You Want To Quit?");
+    EXPECT_FALSE(ask.timers_ran);
+    EXPECT_TRUE(screen.isVisible()) << "No: the game goes on";
+    EXPECT_TRUE(screen.Timer1->isActive() && screen.Timer2->isActive());
+}
+
 // The real navigator and every built screen: the ways a child walks into the warm-ups.
 class warmup_ways : public ::testing::Test {
 protected:
@@ -265,7 +292,8 @@ protected:
     }
     template <typename screen> screen* front() {
         auto* s = qobject_cast<screen*>(screens.front());
-        EXPECT_NE(s, nullptr) << "front: " << (screens.front() ? screens.front()->objectName().toStdString() : "");
+        EXPECT_NE(s, nullptr) << "front: "
+                              << (screens.front() ? screens.front()->objectName().toStdString() : "");
         return s;
     }
 
@@ -303,14 +331,16 @@ TEST_F(warmup_ways, welcome_basic_then_an_operation_opens_that_warm_up) {
     EXPECT_EQ(game->windowTitle(), "Quorvel / Basic Multiple Choice Warm-up Game - Division / Ann Playing");
     QTest::mouseClick(game->start_image, Qt::LeftButton);
     EXPECT_TRUE(game->division_sign_image->isVisibleTo(game));
-    EXPECT_FALSE(game->plus_sign_image->isVisibleTo(game) || game->multiplication_sign_image->isVisibleTo(game));
+    EXPECT_FALSE(game->plus_sign_image->isVisibleTo(game) ||
+                 game->multiplication_sign_image->isVisibleTo(game));
     EXPECT_TRUE(f.ask.shown.empty());
 }
 
 TEST_F(warmup_ways, the_intermediate_and_advanced_buttons_pass_through_the_tutorial_once) {
     screens.open(screen_id::welcome_form);
     click(*screens.front(), "intermediate_button");
-    ASSERT_EQ(screens.front()->objectName(), "multple_choice_instructions_form") << "the tutorial comes first";
+    ASSERT_EQ(screens.front()->objectName(), "multple_choice_instructions_form")
+        << "the tutorial comes first";
     click(*screens.front(), "skip_button");
     auto* game = front<Multiple_Choice_form>();
     ASSERT_NE(game, nullptr);

@@ -8,15 +8,19 @@ using namespace testing;
 
 // Draws for one problem of each kind.
 std::vector<double> addition(int a, int b, int position = 1) {
-    return default_pair(6, 5) + std::vector<double>{uniform_for(a, 10), uniform_for(b, 10), uniform_for(position, 5)};
+    return default_pair(6, 5) +
+           std::vector<double>{uniform_for(a, 10), uniform_for(b, 10), uniform_for(position, 5)};
 }
 std::vector<double> subtraction(int a, int b, int position = 1) {
-    return default_pair(6, 5) + std::vector<double>{uniform_for(a, 30), uniform_for(b, 30), uniform_for(position, 5)};
+    return default_pair(6, 5) +
+           std::vector<double>{uniform_for(a, 30), uniform_for(b, 30), uniform_for(position, 5)};
 }
 std::vector<double> division(int a, int b, int position = 1) {
-    return default_pair(6, 5) + std::vector<double>{uniform_for(a, 10), uniform_for(b, 10), uniform_for(position, 5)};
+    return default_pair(6, 5) +
+           std::vector<double>{uniform_for(a, 10), uniform_for(b, 10), uniform_for(position, 5)};
 }
-// The intermediate game with 2 and 2 (results 4, 0, 4, 1): wrong choices 2, 3, 5, 50; the answer drawn from 4, 1.
+// The intermediate game with 2 and 2 (results 4, 0, 4, 1): wrong choices 2, 3, 5, 50; the answer drawn from
+// 4, 1.
 std::vector<double> intermediate_two_and_two(int answer_index = 1) {
     return default_pair(2, 2) + std::vector<double>{from_zero(2, 11), from_zero(3, 11), from_zero(5, 11),
                                                     from_zero(50, 100), uniform_for(answer_index, 2)};
@@ -64,7 +68,8 @@ TEST(warmup_opening, takes_the_game_and_tells_the_state) {
 TEST(warmup_problem_start, shows_the_problem_and_refuses_early_clicks) {
     warmup_play g(-2);
     const auto started = g.start(addition(7, 5, 3));
-    EXPECT_EQ(started.sounds, (sound_cues{sound_cue::play(sound::Musica), sound_cue::play_always(sound::laserppt)}));
+    EXPECT_EQ(started.sounds,
+              (sound_cues{sound_cue::play(sound::Musica), sound_cue::play_always(sound::laserppt)}));
     EXPECT_FALSE(started.game_over);
     EXPECT_EQ(g.random.reseeds, 1) << "seeded from the clock";
     const warmup_view& v = g.view();
@@ -104,7 +109,8 @@ TEST(warmup_scoring, each_wrong_choice_halves_the_problem_score) {
     for (const int expected : {50, 25, 12, 6, 3, 2, 1, 0}) {
         const sound_cues sounds = g.choose(wrong);
         EXPECT_EQ(g.game->problem_score(), expected);
-        EXPECT_EQ(g.view().score_label, "Score " + std::string(expected < 0 ? "" : " ") + std::to_string(expected));
+        EXPECT_EQ(g.view().score_label,
+                  "Score " + std::string(expected < 0 ? "" : " ") + std::to_string(expected));
         EXPECT_EQ(sounds, (sound_cues{sound_cue::play(sound::Musica), sound_cue::play(sound::m_error)}));
     }
     EXPECT_EQ(g.view().time_bonus, "Time Bonus 0");
@@ -131,8 +137,8 @@ TEST(warmup_scoring, the_time_bonus_runs_from_27_to_0_over_22_seconds) {
         double solved_at;
         int bonus;
     };
-    for (const auto& [solved_at, bonus] : {row{0.07, 27}, row{0.4, 27}, row{2.0, 25}, row{10.0, 15}, row{21.5, 1},
-                                           row{21.7, 0}, row{22.0, 0}, row{40.0, 0}}) {
+    for (const auto& [solved_at, bonus] : {row{0.07, 27}, row{0.4, 27}, row{2.0, 25}, row{10.0, 15},
+                                           row{21.5, 1}, row{21.7, 0}, row{22.0, 0}, row{40.0, 0}}) {
         SCOPED_TRACE(solved_at);
         warmup_play g(-1);
         g.random.script(intermediate_two_and_two());

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <set>
 
-#include "warmup_fixture.h"
 #include "warmup/warmup_problem.h"
+#include "warmup_fixture.h"
 
 namespace quorvel {
 namespace {
@@ -18,12 +18,22 @@ TEST(warmup_draw, the_rejection_loops_of_each_kind) {
         int first, second;
     };
     const std::vector<row> rows{
-        {"10 and 10 is drawn again", 0, {uniform_for(10, 12), uniform_for(10, 12), uniform_for(4, 12)}, 10, 4},
-        {"a product above 99 keeps the first number; once ordered, the larger stays", -1,
-         {uniform_for(9, 12), uniform_for(12, 12), uniform_for(11, 12), uniform_for(3, 12)}, 11, 3},
+        {"10 and 10 is drawn again",
+         0,
+         {uniform_for(10, 12), uniform_for(10, 12), uniform_for(4, 12)},
+         10,
+         4},
+        {"a product above 99 keeps the first number; once ordered, the larger stays",
+         -1,
+         {uniform_for(9, 12), uniform_for(12, 12), uniform_for(11, 12), uniform_for(3, 12)},
+         11,
+         3},
         {"the larger number comes first", -4, {uniform_for(2, 12), uniform_for(8, 12)}, 8, 2},
-        {"12 with a second number above 3 is drawn again, 12 staying first", 0,
-         {uniform_for(4, 12), uniform_for(12, 12), uniform_for(5, 12), uniform_for(2, 12)}, 12, 2},
+        {"12 with a second number above 3 is drawn again, 12 staying first",
+         0,
+         {uniform_for(4, 12), uniform_for(12, 12), uniform_for(5, 12), uniform_for(2, 12)},
+         12,
+         2},
         {"11 with 4 is drawn again", 0, {uniform_for(11, 12), uniform_for(4, 12), uniform_for(3, 12)}, 11, 3},
         {"addition draws 1 to 10 after the default draw", -2,
          default_pair(6, 5) + std::vector<double>{uniform_for(3, 10), uniform_for(9, 10)}, 9, 3},
@@ -81,9 +91,9 @@ TEST(warmup_choices, basic_games_show_five_numbers_in_a_row_around_the_answer) {
 
 TEST(warmup_choices, intermediate_wrong_choices_are_never_a_result) {
     // 5 and 5: results 10, 0, 25, 1. Drawn 0, 1, 10 and 25 are drawn again; 0 is no candidate answer.
-    fake_random random({from_zero(0, 11), from_zero(1, 11), from_zero(2, 11), from_zero(10, 11), from_zero(3, 11),
-                        from_zero(1, 11), from_zero(4, 11), from_zero(25, 100), from_zero(10, 100),
-                        from_zero(2, 100), from_zero(40, 100), uniform_for(2, 3)});
+    fake_random random({from_zero(0, 11), from_zero(1, 11), from_zero(2, 11), from_zero(10, 11),
+                        from_zero(3, 11), from_zero(1, 11), from_zero(4, 11), from_zero(25, 100),
+                        from_zero(10, 100), from_zero(2, 100), from_zero(40, 100), uniform_for(2, 3)});
     const warmup_problem p = warmup_choices(-1, 5, 5, random);
     EXPECT_EQ(p.choices, (choices{2, 3, 4, 25, 40}));
     EXPECT_EQ(p.correct_answer, 25) << "candidates 10, 25, 1 in code order";
@@ -99,7 +109,11 @@ TEST(warmup_choices, advanced_choices_are_every_distinct_result) {
     };
     for (const auto& [first, second, wrong_draws, expected, right] : {
              // 4, 0, 4, 1: 0 counts; the two wrong ones from 0 to 8.
-             row{2, 2, {from_zero(4, 9), from_zero(8, 9), from_zero(0, 9), from_zero(2, 9)}, {0, 1, 2, 4, 8}, 3},
+             row{2,
+                 2,
+                 {from_zero(4, 9), from_zero(8, 9), from_zero(0, 9), from_zero(2, 9)},
+                 {0, 1, 2, 4, 8},
+                 3},
              row{6, 2, {from_zero(12, 17), from_zero(16, 17)}, {3, 4, 8, 12, 16}, 4},
              row{7, 1, {from_zero(11, 12), from_zero(0, 12)}, {0, 6, 7, 8, 11}, 3},
          }) {
@@ -155,7 +169,8 @@ TEST(warmup_identify, a_product_beats_a_quotient_beats_a_difference_beats_a_sum)
              row{1, 3, 3, step_operation::divides},
              row{5, 5, 3, std::nullopt},
          }) {
-        EXPECT_EQ(identify_operation(value, first, second), expected) << value << " from " << first << ", " << second;
+        EXPECT_EQ(identify_operation(value, first, second), expected)
+            << value << " from " << first << ", " << second;
     }
 }
 
@@ -180,7 +195,8 @@ TEST(warmup_chalk_board, rows_stand_in_two_columns_and_line_up_their_last_digits
 }
 
 TEST(warmup_kinds, titles_instructions_and_levels) {
-    EXPECT_EQ(warmup_kind_of(-1).instruction, "Use addition, subtraction, multiplicaton, or division  to solve.");
+    EXPECT_EQ(warmup_kind_of(-1).instruction,
+              "Use addition, subtraction, multiplicaton, or division  to solve.");
     EXPECT_EQ(warmup_kind_of(0).instruction, warmup_kind_of(-1).instruction);
     EXPECT_EQ(warmup_kind_of(0).title_part, "Advanced Warm-up Game");
     EXPECT_EQ(warmup_kind_of(-1).title_part, "Intermediate Multiple Choice Warm-up Game");

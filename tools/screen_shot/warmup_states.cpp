@@ -32,7 +32,8 @@ struct player {
     int wrong_square() const {
         for (int i = first_choice_square; i < warmup_squares; ++i) {
             const int value = game().view().square_value[static_cast<std::size_t>(i)];
-            if (game().kind().advanced() ? !game().problem().is_result(value) : value != game().problem().correct_answer)
+            if (game().kind().advanced() ? !game().problem().is_result(value)
+                                         : value != game().problem().correct_answer)
                 return i;
         }
         return -1;
