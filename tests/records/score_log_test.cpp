@@ -337,24 +337,24 @@ TEST_F(score_log_on_disk, a_log_larger_than_memory_is_read_as_far_as_it_goes_and
 // A FIFO (or a device) named math.txt would wait for a writer for ever; the game must go on with a clear
 // message, the one a folder of that name gives. Run apart, so that a hang ends in a failure.
 TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_once) {
-    const auto refused_alike = [this] {
+    const auto refusals = [this] {
+        return std::vector<std::string>{log.ensure_exists().error, log.read_all().outcome.error,
+                                        log.append(record("Ann", 1, false, 5, 15)).error};
+    };
+    const auto refused_alike = [&] {
         ::alarm(5);
-        const auto refusals = [this] {
-            return std::vector<std::string>{log.ensure_exists().error, log.read_all().outcome.error,
-                                            log.append(record("Ann", 1, false, 5, 15)).error};
-        };
         ::mkfifo(log.file().c_str(), 0644);
         const auto fifo = refusals();
         std::filesystem::remove(log.file());
         std::filesystem::create_directory(log.file());
         const auto folder = refusals();
-        const bool same = fifo[0].find("not a file") != std::string::npos &&
-                          std::all_of(fifo.begin(), fifo.end(), [&](auto& e) { return e == fifo[0]; }) &&
-                          folder == fifo;
-        if (!same) std::fprintf(stderr, "%s / %s\n", fifo[0].c_str(), folder[0].c_str());
-        std::exit(same ? 0 : 1);
+        const bool alike = fifo[0].find("not a file") != std::string::npos &&
+                           std::all_of(fifo.begin(), fifo.end(), [&](auto& e) { return e == fifo[0]; }) &&
+                           folder == fifo;
+        if (!alike) std::fprintf(stderr, "%s / %s\n", fifo[0].c_str(), folder[0].c_str());
+        return alike;
     };
-    EXPECT_EXIT(refused_alike(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(refused_alike() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // An existing log that cannot be written is not a log that "could not be created".
