@@ -8,6 +8,7 @@ log_outcome collect_players(shared_state& state, const score_log& log) {
     auto created = log.ensure_exists();
     auto contents = log.read_all();
     state.player_names = distinct_names(contents.records);
+    if (!created.ok) created.error += "\nScores of this session may not be saved.";
     return created.ok ? contents.outcome : created;
 }
 

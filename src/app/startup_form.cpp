@@ -101,12 +101,12 @@ void startup_form::on_timer1() {
 void startup_form::read_score_log() {
     if (log_read_) return;
     log_read_ = true;
-    const log_outcome created = collect_players(s.state, s.log);
-    if (created.ok) return;
+    const log_outcome outcome = collect_players(s.state, s.log);
+    if (outcome.ok) return;
     // The animation waits while the player reads the message, as it would before it started.
     const bool animating = Timer1 && Timer1->isActive();
     if (animating) Timer1->stop();
-    s.ask.warn("Quorvel", created.error + "\nScores of this session may not be saved.");
+    s.ask.warn("Quorvel", outcome.error);
     if (animating) Timer1->start();
 }
 

@@ -19,6 +19,7 @@ public:
     void add(screen_id id, factory make) { factories_[id] = std::move(make); }
 
     void open(screen_id id) override;
+    void open_afresh(screen_id id) override;
     bool can_open(screen_id id) const override;
     bool has_screen(screen_id id) const override { return factories_.contains(id); }
     void quit() override;
@@ -27,8 +28,8 @@ public:
     QWidget* front() const { return front_; }
 
 private:
-    // The screen itself when built, else its stand-in, followed until a built screen answers.
-    screen_id resolve(shared_state& state, screen_id id) const;
+    // The screen itself when built; while it is not, the welcome screen stands in for it.
+    screen_id resolve(screen_id id) const;
 
     services* services_ = nullptr;
     std::map<screen_id, factory> factories_;

@@ -5,13 +5,12 @@
 
 #include "foundation/number_text.h"
 #include "navigation/game_menu_bar.h"
-#include "puzzle_board/caption_fit.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
+#include "ui/controls.h"
 #include "ui/look.h"
-#include "ui/pictures.h"
 
 namespace quorvel {
 
@@ -94,76 +93,6 @@ QRect qrect(const pixel_rect& r) {
 QRect frame_rect(const pixel_rect& r, const puzzle_layout& l) {
     return {r.left - l.frame_left, r.top - l.frame_above, r.width + 2 * l.frame_left,
             r.height + l.frame_above + l.frame_left};
-}
-
-template <typename widget> widget* named(widget* w, const std::string& name) {
-    w->setObjectName(QString::fromStdString(name));
-    return w;
-}
-
-QLabel* make_label(QWidget* parent, const std::string& name, QRect where,
-                   Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = named(new QLabel(parent), name);
-    label->setGeometry(where);
-    label->setAlignment(alignment);
-    return label;
-}
-
-QFont bold_font(int pixels, bool italic = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(pixels, 6));
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
-}
-
-void set_font(QLabel& label, const QFont& font) {
-    if (label.font() != font) label.setFont(font);
-}
-
-void set_text(QLabel& label, const std::string& text) {
-    const QString t = look::text(text);
-    if (label.text() != t) label.setText(t);
-}
-
-// Colours are the state of the board, so labels carry them in their palette: the background only when it is
-// painted (opaque), the digits always.
-void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
-    QPalette palette = label.palette();
-    bool changed = false;
-    if (background && palette.color(QPalette::Window) != *background) {
-        palette.setColor(QPalette::Window, *background);
-        changed = true;
-    }
-    if (palette.color(QPalette::WindowText) != text) {
-        palette.setColor(QPalette::WindowText, text);
-        changed = true;
-    }
-    if (changed) label.setPalette(palette);
-    if (label.autoFillBackground() != background.has_value())
-        label.setAutoFillBackground(background.has_value());
-}
-
-void point_with(QWidget& w, cursor_kind kind) {
-    const int k = static_cast<int>(kind);
-    if (w.testAttribute(Qt::WA_SetCursor) && w.property("pointer").toInt() == k) return;
-    w.setProperty("pointer", k);
-    switch (kind) {
-    case cursor_kind::normal:
-        w.setCursor(Qt::ArrowCursor);
-        return;
-    case cursor_kind::hand: {
-        static const QCursor hand = hand_cursor();
-        w.setCursor(hand);
-        return;
-    }
-    case cursor_kind::no_drop:
-        w.setCursor(Qt::ForbiddenCursor);
-        return;
-    case cursor_kind::wait:
-        w.setCursor(Qt::WaitCursor);
-        return;
-    }
 }
 
 menu_host host_of(screen_id id) {
@@ -661,7 +590,7 @@ void puzzle_screen::on_start() {
     play_if_sound_on(s, sound::Musica);
     switch (start_click_action(variant(), start_label->text().toStdString())) {
     case start_click::show_scores:
-        leave_for(screen_id::show_scores_form);
+        leave_for_new(screen_id::show_scores_form);
         return;
     case start_click::play_again:
         // The same as closing the screen and opening it again: a new game whose first problem this click sets
@@ -702,7 +631,7 @@ void puzzle_screen::set_up_problem() {
         const five_number_game_end end = five_number_game_end_at_set_up(s.state, score_->solving_seconds);
         if (end.over) {
             if (end.problem_label) set_text(*Problem_number_label, *end.problem_label);
-            leave_for(screen_id::show_scores_form);
+            leave_for_new(screen_id::show_scores_form);
             return;
         }
     }

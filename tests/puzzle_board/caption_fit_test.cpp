@@ -1,4 +1,4 @@
-#include "puzzle_board/caption_fit.h"
+#include "ui/caption_fit.h"
 
 #include <vector>
 
