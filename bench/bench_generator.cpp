@@ -55,9 +55,17 @@ void enumerate_draws(benchmark::State& state) {
     }
 }
 BENCHMARK_TEMPLATE(enumerate_draws, quorvel::enumerate)
-    ->Name("enumerate")->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+    ->Name("enumerate")
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(enumerate_draws, quorvel::plain::enumerate)
-    ->Name("plain_enumerate")->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+    ->Name("plain_enumerate")
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
 
 void recount_all(benchmark::State& state) {
     const auto draws = hardest_level_draws(static_cast<int>(state.range(0)), 11);
@@ -100,7 +108,8 @@ int main(int argc, char** argv) {
         const auto fast = reporter.cpu().find(std::string("enumerate/") + size);
         const auto plain = reporter.cpu().find(std::string("plain_enumerate/") + size);
         if (fast == reporter.cpu().end() || plain == reporter.cpu().end()) continue;
-        std::printf("enumerate/%s: %.2fx the CPU time of the plain reading\n", size, fast->second / plain->second);
+        std::printf("enumerate/%s: %.2fx the CPU time of the plain reading\n", size,
+                    fast->second / plain->second);
     }
     return 0;
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-[[gnu::noinline]] void open_puzzle_screen(quorvel::services& services, const quorvel::puzzle_variant& variant) {
+[[gnu::noinline]] void open_puzzle_screen(quorvel::services& services,
+                                          const quorvel::puzzle_variant& variant) {
     quorvel::puzzle_screen screen(services, variant);
     benchmark::DoNotOptimize(screen.grab());
 }

@@ -1,10 +1,10 @@
 // start_to_title [signin]
 //
-// The game's own start, wired as main.cpp wires it, ending at the first paint of the title screen; with
-// `signin`, the title hands over as soon as it has done its work on the score log, and the run ends at the
-// first paint of the sign-in screen, printing how long that took after the hand-over. Timed from outside
-// (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score log to
-// measure.
+// The game's own start (the `real_game` that main.cpp starts), ending at the first paint of the title
+// screen; with `signin`, the title hands over as soon as it has done its work on the score log, and the run
+// ends at the first paint of the sign-in screen, printing how long that took after the hand-over. Timed from
+// outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score
+// log to measure.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,12 +14,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/screen_catalogue.h"
+#include "app/real_game.h"
 #include "app/startup_form.h"
 #include "records/name_form.h"
-#include "records/score_log_file.h"
-#include "ui/qt_sound_player.h"
-#include "ui/real_services.h"
 
 namespace {
 
@@ -53,26 +50,18 @@ int main(int argc, char** argv) {
     const bool to_sign_in = argc > 1 && QByteArray(argv[1]) == "signin";
     QApplication::setQuitOnLastWindowClosed(false);
 
-    quorvel::shared_state state;
-    quorvel::system_clock time;
-    quorvel::system_random random(time);
-    quorvel::qt_sound_player sound;
-    quorvel::message_box_dialogs ask;
-    quorvel::window_navigator screens;
-    quorvel::score_log_file log;
-    quorvel::services services{state, time, random, sound, ask, screens, log};
-    screens.attach(services);
-    quorvel::add_built_screens(screens);
+    quorvel::real_game game;
+    const quorvel::shared_state& state = game.state;
 
     QElapsedTimer since_hand_over;
     end_after_first_paint<quorvel::name_form> sign_in_painted([&] {
-        std::printf("sign-in painted %.1f ms after the hand-over, %d names\n", since_hand_over.nsecsElapsed() / 1e6,
-                    state.player_count());
+        std::printf("sign-in painted %.1f ms after the hand-over, %d names\n",
+                    since_hand_over.nsecsElapsed() / 1e6, state.player_count());
         end_now();
     });
     end_after_first_paint<quorvel::startup_form> title_painted([&] {
         if (!to_sign_in) end_now();
-        // The title's own work comes after its first paint: wait for it as the player would, then press a key.
+        // The title's own work comes after its first paint: wait for it as a player would, then press.
         QTimer::singleShot(50, qApp, [&] {
             auto* title = qobject_cast<quorvel::startup_form*>(QApplication::activeWindow());
             QWidget* target = title ? static_cast<QWidget*>(title) : QApplication::topLevelWidgets().value(0);
@@ -84,6 +73,6 @@ int main(int argc, char** argv) {
     app.installEventFilter(&title_painted);
     app.installEventFilter(&sign_in_painted);
 
-    screens.open(quorvel::screen_id::startup_form);
+    game.open_title();
     return QApplication::exec();
 }

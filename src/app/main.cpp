@@ -1,10 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/screen_catalogue.h"
-#include "records/score_log_file.h"
-#include "ui/qt_sound_player.h"
-#include "ui/real_services.h"
+#include "app/real_game.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,17 +11,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID)));
 
-    quorvel::shared_state state;
-    quorvel::system_clock time;
-    quorvel::system_random random(time);
-    quorvel::qt_sound_player sound;
-    quorvel::message_box_dialogs ask;
-    quorvel::window_navigator screens;
-    quorvel::score_log_file log;
-    quorvel::services services{state, time, random, sound, ask, screens, log};
-    screens.attach(services);
-    quorvel::add_built_screens(screens);
-
-    screens.open(quorvel::screen_id::startup_form);
+    quorvel::real_game game;
+    game.open_title();
     return QApplication::exec();
 }

@@ -67,7 +67,8 @@ reach_tables enumerate(int level, std::span<const int> numbers) {
     // The five-number game always counts the easy ways: its level 1 targets are chosen among them anyway, and
     // its higher levels refuse them. At level 1 of four numbers the counts are the easy ones already.
     const bool count_easy = numbers.size() == 5 || level >= 2;
-    const bool looked_up = std::all_of(numbers.begin(), numbers.end(), [](int v) { return v < lookup_operands; });
+    const bool looked_up =
+        std::all_of(numbers.begin(), numbers.end(), [](int v) { return v < lookup_operands; });
     if (!looked_up) {
         if (level == 1)
             enumerate_larger<easy_rules>(numbers, tables, count_easy);

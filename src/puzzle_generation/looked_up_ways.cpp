@@ -77,8 +77,8 @@ public:
         int step; // index into steps_
     };
 
-    // The distinct first steps of one pair of positions, in the order of the first operation giving each value
-    // and in the order of the last.
+    // The distinct first steps of one pair of positions, in the order of the first operation giving each
+    // value and in the order of the last.
     struct first_steps {
         std::array<first_step_choice, 4> by_first, by_last;
         int size = 0;
@@ -171,7 +171,8 @@ public:
                             [&](int v) { tables.first_step_record[v] = steps_[replaced_[r].step]; });
             settled |= replaced_[r].reached;
         }
-        for_each_result(kept_ & ~settled, [&](int v) { tables.first_step_record[v] = steps_[kept_step_[v]]; });
+        for_each_result(kept_ & ~settled,
+                        [&](int v) { tables.first_step_record[v] = steps_[kept_step_[v]]; });
     }
 
 private:
@@ -261,9 +262,9 @@ void four_numbers(std::span<const int> n, way_tally& tally) {
                     tally.record(reached, r1, rule::replace);
                 }
 
-                // The two pairs (a b)(c d) give the same ways in either order of c and d, and with either pair
-                // first: counted four times at the first order of the first of the two, whose records the
-                // second order could not change. The other pair first still has records to give.
+                // The two pairs (a b)(c d) give the same ways in either order of c and d, and with either
+                // pair first: counted four times at the first order of the first of the two, whose records
+                // the second order could not change. The other pair first still has records to give.
                 if (k > l) continue;
                 if (i < k) {
                     auto& pairs_end = tally.first_steps_at(i, j);
@@ -351,7 +352,8 @@ void five_numbers(std::span<const int> n, way_tally& tally) {
 
 } // namespace
 
-void enumerate_looked_up(std::span<const int> numbers, step_rules rules, bool count_easy, reach_tables& tables) {
+void enumerate_looked_up(std::span<const int> numbers, step_rules rules, bool count_easy,
+                         reach_tables& tables) {
     way_tally tally(numbers, rules);
     if (numbers.size() == 4)
         four_numbers(numbers, tally);

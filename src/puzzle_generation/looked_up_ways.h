@@ -10,6 +10,7 @@ namespace quorvel {
 // The four- and five-number enumeration in one pass over the looked-up pair results, for numbers below
 // `lookup_operands`: the same tables as the generic loops of `enumeration_loops.h` with `rules`, and with
 // `count_easy` the easy counts of a second pass with the easy rules, without that pass.
-void enumerate_looked_up(std::span<const int> numbers, step_rules rules, bool count_easy, reach_tables& tables);
+void enumerate_looked_up(std::span<const int> numbers, step_rules rules, bool count_easy,
+                         reach_tables& tables);
 
 } // namespace quorvel

@@ -23,8 +23,8 @@ pair_outcome& entry_for(pair_outcomes& out, int value) {
 }
 
 // An easy result that is not `no_result` always equals the full result in the same slot (easy operations are
-// full operations on friendly operands), so a way is easy exactly when each of its operations is easy where it
-// stands, and one table serves both counts.
+// full operations on friendly operands), so a way is easy exactly when each of its operations is easy where
+// it stands, and one table serves both counts.
 std::unique_ptr<pair_lookup> build(step_rules rules) {
     auto lookup = std::make_unique<pair_lookup>();
     for (int x = 0; x < lookup_operands; ++x) {

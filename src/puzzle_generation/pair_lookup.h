@@ -1,9 +1,10 @@
 #pragma once
 
 // The pair operation looked up instead of computed, for the operands the four- and five-number games combine:
-// drawn numbers (at most 18) and intermediates that passed (at most 50). Each entry lists the distinct results
-// that pass, once each, with how many operations give them, and how many of those are also easy operations,
-// so the enumeration follows a value once however many operations lead to it and still counts every way.
+// drawn numbers (at most 18) and intermediates that passed (at most 50). Each entry lists the distinct
+// results that pass, once each, with how many operations give them, and how many of those are also easy
+// operations, so the enumeration follows a value once however many operations lead to it and still counts
+// every way.
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,8 @@ struct pair_outcomes {
 // A set of results 1 to 50, bit v for result v.
 using result_set = std::uint64_t;
 
-// Which operations a table's `ways` counts: `combine` (with the easy ways among them), or `combine_easy` alone.
+// Which operations a table's `ways` counts: `combine` (with the easy ways among them), or `combine_easy`
+// alone.
 enum class step_rules { full, easy };
 
 struct pair_lookup {

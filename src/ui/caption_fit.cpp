@@ -25,10 +25,10 @@ measure measured(QFont& font, const QStringList& texts, QSize box, int px, bool 
         const QStringList words = wrap ? text.split(u' ', Qt::SkipEmptyParts) : QStringList{text};
         for (const QString& w : words)
             out.widest_word = std::max(out.widest_word, m.horizontalAdvance(w));
-        out.height = std::max(out.height, wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000),
-                                                                  Qt::TextWordWrap, text)
-                                                       .height()
-                                               : m.height());
+        out.height =
+            std::max(out.height,
+                     wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text).height()
+                          : m.height());
     }
     return out;
 }

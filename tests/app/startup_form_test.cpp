@@ -9,11 +9,16 @@ namespace {
 
 using namespace testing;
 
+// Games of Ann, Bob, Ann and ann, in this order.
+void log_four_games(const score_log& log) {
+    for (auto name : {"Ann", "Bob", "Ann", "ann"})
+        ASSERT_TRUE(log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+}
+
 class title_screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto name : {"Ann", "Bob", "Ann", "ann"})
-            ASSERT_TRUE(f.log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+        log_four_games(f.log);
         f.state.game_level = 9;
         screen = std::make_unique<startup_form>(f.bundle);
         screen->Timer1->stop(); // the test drives the ticks
@@ -113,8 +118,7 @@ TEST(title_screen_log, a_log_that_cannot_be_created_is_reported) {
 class title_screen_of_the_game : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto name : {"Ann", "Bob", "Ann", "ann"})
-            ASSERT_TRUE(f.log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+        log_four_games(f.log);
         f.state.game_level = 9;
         screen = std::make_unique<startup_form>(f.bundle, startup_form::log_work::after_first_paint);
         screen->Timer1->stop(); // the test drives the ticks

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "plain_enumeration.h"
 #include "puzzle_generation/combine.h"
 #include "puzzle_generation/enumeration_loops.h"
-#include "plain_enumeration.h"
 #include "puzzle_generation/number_draw.h"
 #include "reference_ways.h"
 #include "support/fakes.h"
@@ -137,9 +137,9 @@ TEST(enumerate, agrees_with_the_slow_references_on_seeded_draws) {
     }
 }
 
-// The game's own draws of every size and level, each enumerated by the generator and by the plain step-by-step
-// reading, table for table; the wider draws reach values the game never draws, and numbers past the looked-up
-// operands.
+// The game's own draws of every size and level, each enumerated by the generator and by the plain
+// step-by-step reading, table for table; the wider draws reach values the game never draws, and numbers past
+// the looked-up operands.
 TEST(enumerate, gives_the_tables_of_the_plain_reading_on_every_size_and_level) {
     testing::fake_random random({}, 20260611);
     for (int size = 3; size <= 5; ++size) {
@@ -165,8 +165,10 @@ TEST(enumerate, gives_the_tables_of_the_plain_reading_on_every_size_and_level) {
                 for (const int level : {1, 2}) {
                     const reach_tables want = plain::enumerate(level, n), got = enumerate(level, n);
                     ASSERT_EQ(got.reach_count, want.reach_count) << size << " numbers up to " << range;
-                    ASSERT_EQ(got.easy_reach_count, want.easy_reach_count) << size << " numbers up to " << range;
-                    ASSERT_EQ(got.first_step_record, want.first_step_record) << size << " numbers up to " << range;
+                    ASSERT_EQ(got.easy_reach_count, want.easy_reach_count)
+                        << size << " numbers up to " << range;
+                    ASSERT_EQ(got.first_step_record, want.first_step_record)
+                        << size << " numbers up to " << range;
                 }
             }
         }

@@ -5,8 +5,8 @@
 // position rule, and a second pass of its own for the easy counts. The generator's fast enumeration must give
 // the same tables on every draw, and the benchmark measures it against this.
 
-#include <span>
 #include <array>
+#include <span>
 
 #include "puzzle_generation/combine.h"
 #include "puzzle_generation/reach_tables.h"

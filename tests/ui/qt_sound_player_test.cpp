@@ -43,9 +43,9 @@ TEST(qt_sound_player, has_every_sound_and_the_beep_built_in) {
     }
 }
 
-// Making an effect opens the audio output and starts loading its file: nothing of it may come before the title
-// shows. The player makes an effect when its sound first plays, or when the warm-up reaches it, one on each
-// turn of the event loop, the title's drumroll at once.
+// Making an effect opens the audio output and starts loading its file: nothing of it may come before the
+// title shows. The player makes an effect when its sound first plays, or when the warm-up reaches it, one on
+// each turn of the event loop, the title's drumroll at once.
 TEST(qt_sound_player, makes_each_effect_on_its_first_play_or_in_the_warm_up) {
     qt_sound_player player;
     EXPECT_EQ(player.effects_made(), 0);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/screen_catalogue.h"
+#include "app/window_navigator.h"
+#include "foundation/services.h"
+#include "records/score_log_file.h"
+#include "ui/qt_sound_player.h"
+#include "ui/real_services.h"
+
+namespace quorvel {
+
+// The running game: the real services wired into one bundle and the screens it can open. The program and the
+// start-up timing both begin with it, so they start the same game.
+struct real_game {
+    shared_state state;
+    system_clock time;
+    system_random random{time};
+    qt_sound_player sound;
+    message_box_dialogs ask;
+    window_navigator screens;
+    score_log_file log;
+    services bundle{state, time, random, sound, ask, screens, log};
+
+    real_game() {
+        screens.attach(bundle);
+        add_built_screens(screens);
+    }
+    void open_title() { screens.open(screen_id::startup_form); }
+};
+
+} // namespace quorvel
