@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/screen_catalogue.h"
 #include "records/score_log_file.h"
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Screens hand over by closing themselves first; the program ends only when a screen says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Desktops match the windows to the installed menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID)));
 
     quorvel::shared_state state;
     quorvel::system_clock time;
