@@ -87,6 +87,8 @@ combat_panel::combat_panel(QWidget* body, const puzzle_variant& variant, std::fu
 
     skip_problem_command = look::push_button(body, "skip_problem_command", look::text(skip_problem_caption),
                                              qrect(l.skip_problem));
+    // Only the mouse skips: a space bar pressed by a player reaching for a key must not.
+    skip_problem_command->setFocusPolicy(Qt::NoFocus);
     connect(skip_problem_command, &QPushButton::clicked, this, [on_skip = std::move(on_skip)] { on_skip(); });
     render(combat_match{}, false);
 }

@@ -88,17 +88,18 @@ bool play_into(puzzle_screen& screen, manual_clock& time, const std::string& sta
 
     screen.on_start();
     if (state == "rest") return true;
-    if (state == "buzz" || state == "steal") {
+    if (state == "buzz" || state == "steal" || state == "closed") {
         time.seconds += 2;
         p.tick2();
         screen.on_key('q');
-        if (state == "steal") {
+        if (state != "buzz") {
             time.seconds += 9;
             p.tick2();
-            time.seconds += 3;
+            time.seconds += state == "closed" ? 16 : 3;
         }
         p.tick2();
         if (state == "steal") return screen.match().phase() == combat_phase::steal;
+        if (state == "closed") return screen.match().phase() == combat_phase::closed;
         const auto steps = p.solution();
         if (steps) p.pick(steps->front().first_item);
         time.seconds += 5;
