@@ -7,6 +7,8 @@
 #include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
 #include "records/show_scores_form.h"
+#include "warmup/Multiple_Choice_form.h"
+#include "warmup/basic_warmup_selection_form.h"
 
 namespace quorvel {
 
@@ -29,6 +31,8 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::suggestions_form, make<suggestions_form>());
     screens.add(screen_id::no_solution_form, make<no_solution_form>());
     screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
+    screens.add(screen_id::basic_warmup_selection_form, make<basic_warmup_selection_form>());
+    screens.add(screen_id::Multiple_Choice_form, make<Multiple_Choice_form>());
     screens.add(screen_id::threeDM,
                 [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDM()); });
     screens.add(screen_id::threeD4,

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "navigation/routing.h"
+#include "ui/game_window.h"
 
 namespace quorvel {
 
@@ -28,6 +29,16 @@ void window_navigator::open(screen_id id) {
     screen->raise();
     screen->activateWindow();
     front_ = screen;
+}
+
+void window_navigator::open_afresh(screen_id id) {
+    shared_state scratch = services_->state;
+    QWidget* open_copy = open_screens_[resolve(scratch, id)];
+    if (open_copy && open_copy->isVisible()) {
+        if (auto* screen = qobject_cast<game_window*>(open_copy)) screen->quiet_unload = true;
+        open_copy->close();
+    }
+    open(id);
 }
 
 bool window_navigator::can_open(screen_id id) const {

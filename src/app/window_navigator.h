@@ -19,6 +19,7 @@ public:
     void add(screen_id id, factory make) { factories_[id] = std::move(make); }
 
     void open(screen_id id) override;
+    void open_afresh(screen_id id) override;
     bool can_open(screen_id id) const override;
     bool has_screen(screen_id id) const override { return factories_.contains(id); }
     void quit() override;

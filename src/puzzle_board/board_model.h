@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/cursor_kind.h"
 #include "foundation/sounds.h"
 #include "puzzle_board/completion_search.h"
 #include "puzzle_board/glide.h"
@@ -54,8 +55,6 @@ struct prompt_line {
     bool at_left_edge =
         false; // the longer first prompt of the levels that offer UNSOLVABLE, in 12-point type
 };
-
-enum class cursor_kind { normal, hand, no_drop, wait };
 
 // What one click or tick did beyond the board's own state (which the screen renders afresh): the sounds in
 // order (played when sound is on), the trail to paint or wipe, what the board tells the other rules of the

@@ -25,10 +25,7 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     puzzle_opening o;
     const bool combat = in_combat(state, variant);
 
-    if (!state.time_trial_tried && state.games_played == 3) {
-        o.suggest_time_trial = true;
-        ++state.games_played;
-    }
+    o.suggest_time_trial = time_trial_suggestion_due(state);
 
     if (variant.has_combat) {
         o.level_item_checked = state.game_level - variant.first_level_code;

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "foundation/shared_state.h"
+#include "foundation/time_trial_suggestion.h"
 #include "puzzle_board/puzzle_variant.h"
 #include "puzzle_scoring/combat_match.h"
 
 namespace quorvel {
 
 // ---- a puzzle screen opening ----
-
-inline constexpr const char* time_trial_suggestion_title = "Try the time-trial game.";
-inline constexpr const char* time_trial_suggestion_text =
-    "You haven't tried playing the time-trial game yet.  Many players find that game more exciting than the "
-    "ten-problem game.  To play the time trial game, go to 'Options' on the menu bar.";
 
 // What a puzzle screen shows when it opens, and its menus' check marks. Labels not listed here open empty.
 struct puzzle_opening {

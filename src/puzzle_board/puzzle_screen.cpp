@@ -10,8 +10,8 @@
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
+#include "ui/controls.h"
 #include "ui/look.h"
-#include "ui/pictures.h"
 
 namespace quorvel {
 
@@ -94,95 +94,6 @@ QRect qrect(const pixel_rect& r) {
 QRect frame_rect(const pixel_rect& r, const puzzle_layout& l) {
     return {r.left - l.frame_left, r.top - l.frame_above, r.width + 2 * l.frame_left,
             r.height + l.frame_above + l.frame_left};
-}
-
-template <typename widget> widget* named(widget* w, const std::string& name) {
-    w->setObjectName(QString::fromStdString(name));
-    return w;
-}
-
-QLabel* make_label(QWidget* parent, const std::string& name, QRect where,
-                   Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = named(new QLabel(parent), name);
-    label->setGeometry(where);
-    label->setAlignment(alignment);
-    return label;
-}
-
-QFont bold_font(int pixels, bool italic = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(pixels, 6));
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
-}
-
-// The largest font up to `pixels` in which every word of `text` fits the width and, with `wrap`, the lines
-// fit the height.
-QFont fitted(QFont font, const QString& text, QSize box, int pixels, bool wrap = false) {
-    for (int px = pixels; px > 6; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics m(font);
-        const QStringList words = wrap ? text.split(u' ', Qt::SkipEmptyParts) : QStringList{text};
-        int widest = 0;
-        for (const QString& w : words)
-            widest = std::max(widest, m.horizontalAdvance(w));
-        const int lines =
-            wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text).height()
-                 : m.height();
-        if (widest <= box.width() && lines <= box.height()) return font;
-    }
-    font.setPixelSize(6);
-    return font;
-}
-
-void set_font(QLabel& label, const QFont& font) {
-    if (label.font() != font) label.setFont(font);
-}
-
-void set_text(QLabel& label, const std::string& text) {
-    const QString t = look::text(text);
-    if (label.text() != t) label.setText(t);
-}
-
-// Colours are the state of the board, so labels carry them in their palette: the background only when it is
-// painted (opaque), the digits always.
-void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
-    QPalette palette = label.palette();
-    bool changed = false;
-    if (background && palette.color(QPalette::Window) != *background) {
-        palette.setColor(QPalette::Window, *background);
-        changed = true;
-    }
-    if (palette.color(QPalette::WindowText) != text) {
-        palette.setColor(QPalette::WindowText, text);
-        changed = true;
-    }
-    if (changed) label.setPalette(palette);
-    if (label.autoFillBackground() != background.has_value())
-        label.setAutoFillBackground(background.has_value());
-}
-
-void point_with(QWidget& w, cursor_kind kind) {
-    const int k = static_cast<int>(kind);
-    if (w.testAttribute(Qt::WA_SetCursor) && w.property("pointer").toInt() == k) return;
-    w.setProperty("pointer", k);
-    switch (kind) {
-    case cursor_kind::normal:
-        w.setCursor(Qt::ArrowCursor);
-        return;
-    case cursor_kind::hand: {
-        static const QCursor hand = hand_cursor();
-        w.setCursor(hand);
-        return;
-    }
-    case cursor_kind::no_drop:
-        w.setCursor(Qt::ForbiddenCursor);
-        return;
-    case cursor_kind::wait:
-        w.setCursor(Qt::WaitCursor);
-        return;
-    }
 }
 
 menu_host host_of(screen_id id) {
@@ -692,7 +603,7 @@ void puzzle_screen::on_start() {
     play_if_sound_on(s, sound::Musica);
     switch (start_click_action(variant(), start_label->text().toStdString())) {
     case start_click::show_scores:
-        leave_for(screen_id::show_scores_form);
+        leave_for_new(screen_id::show_scores_form);
         return;
     case start_click::play_again:
         // The same as closing the screen and opening it again: a new game whose first problem this click sets
@@ -734,7 +645,7 @@ void puzzle_screen::set_up_problem() {
         const five_number_game_end end = five_number_game_end_at_set_up(s.state, score_->solving_seconds);
         if (end.over) {
             if (end.problem_label) set_text(*Problem_number_label, *end.problem_label);
-            leave_for(screen_id::show_scores_form);
+            leave_for_new(screen_id::show_scores_form);
             return;
         }
     }

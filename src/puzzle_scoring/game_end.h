@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/calendar_date.h"
+#include "foundation/game_choice.h"
 #include "foundation/score_log.h"
 #include "puzzle_scoring/puzzle_score.h"
 #include "puzzle_scoring/sound_cues.h"
@@ -82,6 +83,9 @@ game_end end_of_problem(puzzle_score& score, const game_progress& progress, prob
 // Appends the game's one score record and tells the shared state (`last_game_score`, `games_played`). A
 // failed write comes back for the screen to show the player; the game still counts as played.
 log_outcome log_finished_game(const score_log& log, shared_state& state, calendar_date today, int score);
+// The same for a game that keeps the level and mode it started with.
+log_outcome log_finished_game(const score_log& log, shared_state& state, const game_choice& game, calendar_date today,
+                              int score);
 
 // correct_image, GAME_OVER and hint_bonus_screen, timed in ticks of the screen's Timer2.
 class end_pictures {

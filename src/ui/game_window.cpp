@@ -25,6 +25,12 @@ void game_window::leave_for(screen_id next) {
     s.screens.open(next);
 }
 
+void game_window::leave_for_new(screen_id next) {
+    quiet_unload = true;
+    close();
+    s.screens.open_afresh(next);
+}
+
 void game_window::closeEvent(QCloseEvent* event) {
     if (quiet_unload) {
         event->accept();

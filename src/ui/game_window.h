@@ -20,6 +20,9 @@ public:
 
     // Closes this screen quietly and opens the next one.
     void leave_for(screen_id next);
+    // The same, closing any copy of the next screen that is open and opening a new one: a game's end opens its
+    // own score report.
+    void leave_for_new(screen_id next);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/window_navigator.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "app/screen_catalogue.h"
 #include "support/screen_test.h"
@@ -38,8 +39,11 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
     EXPECT_EQ(screens.front()->objectName(), "threeDM") << "tutorial not built: the game it leads to";
     EXPECT_EQ(f.state.game_level, 1);
     EXPECT_FALSE(f.state.puzzle_tutorial_seen);
-    screens.open(screen_id::Multiple_Choice_form);
-    EXPECT_EQ(screens.front()->objectName(), "welcome_form") << "warm-up screen not built: welcome";
+    f.state.game_level = -1;
+    screens.open(screen_id::multple_choice_instructions_form);
+    EXPECT_EQ(screens.front()->objectName(), "Multiple_Choice_form") << "warm-up tutorial not built: the game";
+    EXPECT_EQ(f.state.game_level, -1);
+    f.state.game_level = 1;
 
     EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
     EXPECT_TRUE(screens.can_open(screen_id::welcome_form));
@@ -71,6 +75,23 @@ TEST_F(navigator_with_screens, a_screen_handing_over_closes_itself_quietly) {
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_TRUE(f.ask.shown.empty());
     EXPECT_EQ(screens.front()->objectName(), "Good_bye_form");
+}
+
+TEST_F(navigator_with_screens, a_new_games_report_replaces_the_open_one) {
+    add_built_screens(screens);
+    f.state.player_name = f.state.player_first_name = "Ann";
+    screens.open(screen_id::show_scores_form);
+    QPointer<QWidget> last_games = screens.front();
+    screens.open(screen_id::show_scores_form);
+    EXPECT_EQ(screens.front(), last_games) << "opening an open screen brings it to the front";
+
+    screens.open_afresh(screen_id::show_scores_form);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(last_games.isNull()) << "the last game's report is closed";
+    ASSERT_NE(screens.front(), nullptr);
+    EXPECT_EQ(screens.front()->objectName(), "show_scores_form");
+    EXPECT_TRUE(screens.front()->isVisible());
+    EXPECT_TRUE(f.ask.shown.empty()) << "closed quietly";
 }
 
 } // namespace

@@ -107,11 +107,16 @@ public:
 class recording_navigator : public navigator {
 public:
     void open(screen_id id) override { opened.push_back(id); }
+    void open_afresh(screen_id id) override {
+        opened.push_back(id);
+        opened_afresh.push_back(id);
+    }
     bool can_open(screen_id id) const override { return !missing.contains(id); }
     bool has_screen(screen_id id) const override { return !missing.contains(id); }
     void quit() override { ++quits; }
 
     std::vector<screen_id> opened;
+    std::vector<screen_id> opened_afresh; // also in `opened`
     std::set<screen_id> missing;
     int quits = 0;
 };

@@ -9,6 +9,9 @@
 // have left it: QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial),
 // QUORVEL_LAST_SCORE, QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before
 // it is taken, so its timers can move it on (a promotion screen, an animation).
+//
+// The warm-up screen, Multiple_Choice_form, with a state= is played like a puzzle screen (see warmup_states.h);
+// its kind is level=N, a game_level code from -5 to 0.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -22,6 +25,8 @@
 #include "foundation/fixed_seed_random.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "puzzle_states.h"
+#include "warmup/Multiple_Choice_form.h"
+#include "warmup_states.h"
 #include "records/score_log_file.h"
 #include "ui/real_services.h"
 
@@ -37,6 +42,7 @@ public:
 class no_navigation : public quorvel::navigator {
 public:
     void open(quorvel::screen_id) override {}
+    void open_afresh(quorvel::screen_id) override {}
     bool can_open(quorvel::screen_id) const override { return true; }
     bool has_screen(quorvel::screen_id) const override { return true; }
     void quit() override {}
@@ -92,6 +98,32 @@ int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared
     return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
 }
 
+// The warm-up screen of the kind QUORVEL_GAME_LEVEL gives (advanced when unset), played into a state.
+int warmup_shot(const char* out, quorvel::shared_state& state, std::map<std::string, std::string>& options) {
+    quorvel::testing_tools::manual_clock time;
+    quorvel::fixed_seed_random random(
+        options.contains("seed") ? static_cast<unsigned>(std::stoul(options["seed"])) : 7u);
+    silent_sound sound;
+    quiet_dialogs ask;
+    no_navigation nowhere;
+    quorvel::score_log_file log;
+    quorvel::services services{state, time, random, sound, ask, nowhere, log};
+    if (options.contains("level")) state.game_level = std::stoi(options["level"]);
+    state.time_trial_mode = options["mode"] == "trial";
+    state.time_trial_tried = true;
+    quorvel::Multiple_Choice_form screen(services);
+    screen.Timer1->stop();
+    screen.Timer2->stop();
+    const std::string wanted = options.contains("state") ? options["state"] : "open";
+    if (!quorvel::testing_tools::play_warmup_into(screen, time, wanted)) {
+        std::fprintf(stderr, "could not play the warm-up into state %s\n", wanted.c_str());
+        return 1;
+    }
+    screen.show();
+    QApplication::processEvents();
+    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +160,7 @@ int main(int argc, char** argv) {
     const std::string screen_name = argv[1];
     if (screen_name == "threeDM" || screen_name == "threeD4" || screen_name == "threeDS")
         return puzzle_shot(screen_name, argv[2], state, options);
+    if (screen_name == "Multiple_Choice_form" && options.contains("state")) return warmup_shot(argv[2], state, options);
 
     quorvel::system_clock time;
     quorvel::system_random random(time);
