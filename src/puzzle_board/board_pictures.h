@@ -17,6 +17,10 @@ inline QColor colour_of(rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+inline QRect qrect(const pixel_rect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
 // The travelling cube of the move animation: a green cube with a black outline filling a square box.
 QPixmap green_cube_pixmap(int size, qreal device_pixel_ratio);
 

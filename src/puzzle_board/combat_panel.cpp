@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "puzzle_board/board_pictures.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_board/puzzle_captions.h"
+#include "ui/controls.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -16,28 +18,10 @@ const QColor out_grey{224, 224, 224};
 const QColor name_yellow{255, 255, 0};
 const QColor instruction_blue{0, 0, 160};
 
-QRect qrect(const pixel_rect& r) {
-    return {r.left, r.top, r.width, r.height};
-}
-
-QLabel* panel_label(QWidget* body, const char* name, const pixel_rect& where, int pixels) {
-    auto* label = new QLabel(body);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(qrect(where));
-    label->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    label->setFont(font);
+QLabel* panel_label(QWidget* body, const std::string& name, const pixel_rect& where, int pixels) {
+    QLabel* label = make_label(body, name, qrect(where));
+    label->setFont(bold_font(pixels));
     return label;
-}
-
-void paint(QLabel& label, std::optional<QColor> background, QColor text) {
-    QPalette palette = label.palette();
-    if (background) palette.setColor(QPalette::Window, *background);
-    palette.setColor(QPalette::WindowText, text);
-    label.setPalette(palette);
-    label.setAutoFillBackground(background.has_value());
 }
 
 } // namespace
@@ -58,8 +42,7 @@ combat_panel::combat_panel(QWidget* body, const puzzle_variant& variant, std::fu
     : QObject(body), variant_(variant) {
     const puzzle_layout& l = variant.layout;
     const auto border = [body](const char* name, const pixel_rect& where) {
-        auto* frame = new border_shape(body);
-        frame->setObjectName(QLatin1String(name));
+        auto* frame = named(new border_shape(body), name);
         frame->setGeometry(qrect(where));
         return frame;
     };
@@ -80,7 +63,7 @@ combat_panel::combat_panel(QWidget* body, const puzzle_variant& variant, std::fu
         const controls c = of(who);
         c.instructions->setText(look::text(instructions_caption(who)));
         c.instructions->setWordWrap(true);
-        paint(*c.instructions, std::nullopt, instruction_blue);
+        set_colours(*c.instructions, std::nullopt, instruction_blue);
         for (QLabel* label : {c.name, c.score, c.instructions})
             new click_watch(label, on_label_click);
     }
@@ -103,13 +86,10 @@ void combat_panel::render(const combat_match& match, bool shown) {
     for (const combat_player who : {combat_player::p, combat_player::q}) {
         const controls c = of(who);
         const combat_side& side = match.side(who);
-        const QString score = look::text(player_score_caption(variant_, who, side.points));
-        if (c.score->text() != score) c.score->setText(score);
+        set_text(*c.score, player_score_caption(variant_, who, side.points));
         const QColor background = side.grey ? out_grey : QColor(Qt::black);
-        if (c.name->palette().color(QPalette::Window) != background || !c.name->autoFillBackground()) {
-            paint(*c.name, background, name_yellow);
-            paint(*c.score, background, name_yellow);
-        }
+        set_colours(*c.name, background, name_yellow);
+        set_colours(*c.score, background, name_yellow);
         c.name->setVisible(shown);
         c.score->setVisible(shown);
         c.instructions->setVisible(shown && side.instruction_shown);

@@ -86,10 +86,6 @@ const QColor prompt_blue{0, 0, 160};
 const QColor warning_yellow{255, 255, 0};
 const QColor note_yellow{255, 255, 200};
 
-QRect qrect(const pixel_rect& r) {
-    return {r.left, r.top, r.width, r.height};
-}
-
 // A square, slot or answer's frame: a few pixels left of and above it, as wide on the right and below.
 QRect frame_rect(const pixel_rect& r, const puzzle_layout& l) {
     return {r.left - l.frame_left, r.top - l.frame_above, r.width + 2 * l.frame_left,
