@@ -3,6 +3,8 @@
 #include "app/startup_form.h"
 #include "navigation/Good_bye_form.h"
 #include "navigation/help_screens.h"
+#include "navigation/instructions_form.h"
+#include "navigation/multple_choice_instructions_form.h"
 #include "navigation/welcome_form.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
@@ -33,6 +35,8 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
     screens.add(screen_id::basic_warmup_selection_form, make<basic_warmup_selection_form>());
     screens.add(screen_id::Multiple_Choice_form, make<Multiple_Choice_form>());
+    screens.add(screen_id::instructions_form, make<instructions_form>());
+    screens.add(screen_id::multple_choice_instructions_form, make<multple_choice_instructions_form>());
     screens.add(screen_id::threeDM,
                 [](services& s) -> QWidget* { return new puzzle_screen(s, puzzle_variant::threeDM()); });
     screens.add(screen_id::threeD4,

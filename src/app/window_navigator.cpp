@@ -4,19 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "navigation/routing.h"
 #include "ui/game_window.h"
 
 namespace quorvel {
 
-screen_id window_navigator::resolve(shared_state& state, screen_id id) const {
-    while (!factories_.contains(id) && id != screen_id::welcome_form)
-        id = stand_in_for(state, id);
-    return id;
+screen_id window_navigator::resolve(screen_id id) const {
+    return factories_.contains(id) ? id : screen_id::welcome_form;
 }
 
 void window_navigator::open(screen_id id) {
-    id = resolve(services_->state, id);
+    id = resolve(id);
     const auto found = factories_.find(id);
     if (found == factories_.end()) return;
     QWidget* screen = open_screens_[id];
@@ -32,8 +29,7 @@ void window_navigator::open(screen_id id) {
 }
 
 void window_navigator::open_afresh(screen_id id) {
-    shared_state scratch = services_->state;
-    QWidget* open_copy = open_screens_[resolve(scratch, id)];
+    QWidget* open_copy = open_screens_[resolve(id)];
     if (open_copy && open_copy->isVisible()) {
         if (auto* screen = qobject_cast<game_window*>(open_copy)) screen->quiet_unload = true;
         open_copy->close();
@@ -42,10 +38,8 @@ void window_navigator::open_afresh(screen_id id) {
 }
 
 bool window_navigator::can_open(screen_id id) const {
-    shared_state scratch = services_->state;
-    const screen_id reached = resolve(scratch, id);
-    return factories_.contains(reached) &&
-           (reached != screen_id::welcome_form || id == screen_id::welcome_form);
+    // A screen that is not built leads only to the welcome screen, which is no way into it.
+    return factories_.contains(id);
 }
 
 void window_navigator::quit() {

@@ -28,8 +28,8 @@ public:
     QWidget* front() const { return front_; }
 
 private:
-    // The screen itself when built, else its stand-in, followed until a built screen answers.
-    screen_id resolve(shared_state& state, screen_id id) const;
+    // The screen itself when built; while it is not, the welcome screen stands in for it.
+    screen_id resolve(screen_id id) const;
 
     services* services_ = nullptr;
     std::map<screen_id, factory> factories_;

@@ -56,17 +56,6 @@ screen_id leave_puzzle_tutorial(shared_state& state) {
     return screen_id::threeDM;
 }
 
-screen_id stand_in_for(shared_state& state, screen_id missing) {
-    switch (missing) {
-    case screen_id::instructions_form:
-        state.game_level = 1;
-        state.time_trial_seconds = time_trial_seconds_for(1);
-        return screen_id::threeDM;
-    case screen_id::multple_choice_instructions_form: return screen_id::Multiple_Choice_form;
-    default: return screen_id::welcome_form;
-    }
-}
-
 } // namespace quorvel
 
 namespace quorvel {

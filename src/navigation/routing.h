@@ -30,10 +30,6 @@ screen_id open_main_puzzle_games(shared_state& state);
 // What the puzzle tutorial's Play and Skip buttons do.
 screen_id leave_puzzle_tutorial(shared_state& state);
 
-// While a screen is not built yet, a way into it leads where the screen itself would lead: a tutorial to the
-// game its "Play!!!" opens (without marking the tutorial seen), anything else to the welcome screen.
-screen_id stand_in_for(shared_state& state, screen_id missing);
-
 } // namespace quorvel
 
 namespace quorvel {

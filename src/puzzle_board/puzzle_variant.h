@@ -6,6 +6,8 @@
 
 #include "foundation/rgb.h"
 #include "foundation/screen_id.h"
+#include "foundation/square_colours.h"
+#include "foundation/step_operation.h"
 
 namespace quorvel {
 
@@ -31,9 +33,6 @@ struct pixel_rect {
 
 inline constexpr int puzzle_window_width = 632;
 inline constexpr int puzzle_window_height = 425;
-
-// The operation of a step, numbered as the pair results are (1 sum, 2 difference, 3 product, 4 quotient).
-enum class step_operation { plus = 1, minus = 2, times = 3, divides = 4 };
 
 enum class prompt_style { guidance, warning };
 
@@ -216,13 +215,5 @@ struct puzzle_variant {
     }
     std::string letter_of(int square) const { return std::string(1, static_cast<char>('A' + square)); }
 };
-
-// Colours of the board.
-inline constexpr rgb available_background{0, 255, 0};
-inline constexpr rgb available_digits{0, 0, 255};
-inline constexpr rgb in_use_background{0, 255, 255};
-inline constexpr rgb completion_background{0, 230, 0};
-inline constexpr rgb target_background{255, 0, 255};
-inline constexpr rgb target_digits{255, 255, 0};
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/screen_catalogue.h"
+#include "navigation/welcome_form.h"
 #include "support/screen_test.h"
 #include "ui/game_window.h"
 
@@ -34,36 +35,32 @@ TEST_F(navigator_with_screens, opens_built_screens_and_stands_in_for_missing_one
     EXPECT_EQ(screens.front()->objectName(), "welcome_form");
     EXPECT_TRUE(screens.front()->isVisible());
 
-    f.state.game_level = 7;
-    screens.open(screen_id::instructions_form); // the puzzle tutorial leads to three-number level 1
-    EXPECT_EQ(screens.front()->objectName(), "threeDM") << "tutorial not built: the game it leads to";
-    EXPECT_EQ(f.state.game_level, 1);
-    EXPECT_FALSE(f.state.puzzle_tutorial_seen);
-    f.state.game_level = -1;
+    screens.open(screen_id::instructions_form);
+    EXPECT_EQ(screens.front()->objectName(), "instructions_form");
+    EXPECT_TRUE(screens.front()->isVisible());
     screens.open(screen_id::multple_choice_instructions_form);
-    EXPECT_EQ(screens.front()->objectName(), "Multiple_Choice_form") << "warm-up tutorial not built: the game";
-    EXPECT_EQ(f.state.game_level, -1);
-    f.state.game_level = 1;
+    EXPECT_EQ(screens.front()->objectName(), "multple_choice_instructions_form");
 
     EXPECT_TRUE(screens.can_open(screen_id::Good_bye_form));
     EXPECT_TRUE(screens.can_open(screen_id::welcome_form));
-    EXPECT_EQ(f.state.game_level, 1) << "asking changes nothing";
 
     window_navigator only_welcome;
     only_welcome.attach(bundle);
-    only_welcome.add(screen_id::welcome_form, [](services&) -> QWidget* { return nullptr; });
-    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form))
-        << "a way that ends at the welcome screen";
+    only_welcome.add(screen_id::welcome_form, [](services& s) -> QWidget* { return new welcome_form(s); });
+    only_welcome.open(screen_id::show_scores_form);
+    EXPECT_EQ(only_welcome.front()->objectName(), "welcome_form") << "a screen not built: the welcome screen";
+    EXPECT_FALSE(only_welcome.can_open(screen_id::show_scores_form)) << "a way that ends at the welcome screen";
+    EXPECT_TRUE(only_welcome.can_open(screen_id::welcome_form));
 }
 
-TEST_F(navigator_with_screens, a_stand_in_target_that_exists_is_reachable) {
+TEST_F(navigator_with_screens, an_open_screen_is_brought_to_the_front_not_opened_twice) {
     add_built_screens(screens);
-    screens.add(screen_id::threeDM, [](services& s) -> QWidget* {
-        return new game_window(s, screen_id::threeDM, QSize(632, 425));
-    });
-    EXPECT_TRUE(screens.can_open(screen_id::instructions_form));
+    screens.open(screen_id::threeDM);
+    QWidget* game = screens.front();
     screens.open(screen_id::instructions_form);
-    EXPECT_EQ(screens.front()->objectName(), "threeDM");
+    EXPECT_NE(screens.front(), game);
+    screens.open(screen_id::threeDM);
+    EXPECT_EQ(screens.front(), game);
 }
 
 TEST_F(navigator_with_screens, a_screen_handing_over_closes_itself_quietly) {

@@ -91,18 +91,6 @@ TEST(open_warmup_game, tutorial_once_per_kind) {
     EXPECT_EQ(open_warmup_game(s, 0), screen_id::Multiple_Choice_form);
 }
 
-TEST(stand_ins, tutorials_lead_where_their_play_button_would) {
-    shared_state s;
-    s.game_level = 9;
-    EXPECT_EQ(stand_in_for(s, screen_id::instructions_form), screen_id::threeDM);
-    EXPECT_EQ(s.game_level, 1);
-    EXPECT_FALSE(s.puzzle_tutorial_seen);
-    EXPECT_EQ(stand_in_for(s, screen_id::multple_choice_instructions_form), screen_id::Multiple_Choice_form);
-    for (auto id : {screen_id::threeDM, screen_id::show_scores_form, screen_id::no_solution_form,
-                    screen_id::Multiple_Choice_form, screen_id::basic_warmup_selection_form})
-        EXPECT_EQ(stand_in_for(s, id), screen_id::welcome_form) << name_of(id);
-}
-
 TEST(close_policies, follow_the_screen) {
     EXPECT_EQ(close_policy_of(screen_id::threeD4), close_policy::end_program);
     EXPECT_EQ(close_policy_of(screen_id::Good_bye_form), close_policy::cannot_close);

@@ -5,6 +5,9 @@
 // A puzzle screen (threeDM, threeD4, threeDS) can be played into a state first (see puzzle_states.h) at the
 // level and mode given; time is then a manual clock, so a state is the same on every run with the same seed.
 //
+// A tutorial (instructions_form, multple_choice_instructions_form) can be played into a state too (see
+// tutorial_states.h); QUORVEL_GAME_LEVEL=0 gives the advanced warm-up tutorial.
+//
 // For the other screens a few environment variables set the shared state a screen reads, as the game would
 // have left it: QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial),
 // QUORVEL_LAST_SCORE, QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before
@@ -27,6 +30,7 @@
 #include "puzzle_states.h"
 #include "warmup/Multiple_Choice_form.h"
 #include "warmup_states.h"
+#include "tutorial_states.h"
 #include "records/score_log_file.h"
 #include "ui/real_services.h"
 
@@ -179,6 +183,10 @@ int main(int argc, char** argv) {
         screens.open(id);
         QWidget* screen = screens.front();
         if (!screen || screen->objectName() != argv[1]) break;
+        if (options.contains("state") && !quorvel::testing_tools::play_tutorial_into(*screen, options["state"])) {
+            std::fprintf(stderr, "could not play %s into state %s\n", argv[1], options["state"].c_str());
+            return 1;
+        }
         QElapsedTimer waited;
         waited.start();
         const int wait_ms = setting("QUORVEL_WAIT_MS", 0);
