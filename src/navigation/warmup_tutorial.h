@@ -8,6 +8,8 @@
 #include "foundation/sounds.h"
 #include "foundation/step_operation.h"
 
+#include "foundation/warmup_squares.h"
+
 namespace quorvel {
 
 // The warm-up tutorial's sample: the given numbers 5 and 3, five choices, and the answers of the version the
@@ -20,9 +22,6 @@ tutorial_version tutorial_version_for(int game_level);
 // The `game_level` of the warm-up the version leads to.
 int game_level_of(tutorial_version version);
 
-// Squares 0 and 1 hold the given numbers, 2 to 6 the choices.
-inline constexpr int first_choice_square = 2;
-inline constexpr int choice_count = 5;
 inline constexpr std::array<int, 2> given_numbers{5, 3};
 
 struct tutorial_wording {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/game_choice.h"
+#include "foundation/warmup_squares.h"
 #include "puzzle_scoring/sound_cues.h"
 #include "warmup/warmup_problem.h"
 
@@ -12,9 +13,6 @@ namespace quorvel {
 
 class random_source;
 
-// Seven squares: the two given numbers, then the five choices.
-inline constexpr int warmup_squares = 7;
-inline constexpr int first_choice_square = 2;
 
 // The four sign images stand in a grid between the given numbers, or one over the other at the centre.
 struct sign_state {

@@ -5,28 +5,6 @@
 
 namespace quorvel {
 
-red_cross_picture::red_cross_picture(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void red_cross_picture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal side = std::min(width(), height());
-    const QPointF c = QRectF(rect()).center();
-    const qreal arm = side * 0.42;
-    QPainterPath cross;
-    cross.moveTo(c + QPointF(-arm, -arm));
-    cross.lineTo(c + QPointF(arm, arm));
-    cross.moveTo(c + QPointF(-arm, arm));
-    cross.lineTo(c + QPointF(arm, -arm));
-    // A dark edge first, so the red strokes stand out on purple and on cyan alike.
-    p.setPen(QPen(QColor(90, 0, 0), side * 0.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-    p.setPen(QPen(QColor(235, 0, 0), side * 0.14, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(cross);
-}
-
 chalk_board_picture::chalk_board_picture(QWidget* parent) : QWidget(parent) {}
 
 void chalk_board_picture::paintEvent(QPaintEvent*) {

@@ -2,18 +2,11 @@
 
 #include <QWidget>
 
+#include "ui/game_pictures.h" // red_cross_picture, `Big_red_X`
+
 namespace quorvel {
 
 // The warm-up screen's own pictures, painted with QPainter so they stay crisp at any display scale.
-
-// `Big_red_X`: a wrong choice crossed out in red. Clicks pass through to the square below.
-class red_cross_picture : public QWidget {
-public:
-    explicit red_cross_picture(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // `chalk_board`: a black board in a wooden frame, with a little chalk dust along its ledge.
 class chalk_board_picture : public QWidget {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/warmup_squares.h"
 #include "puzzle_generation/combine.h"
 #include "puzzle_board/puzzle_variant.h"
 
@@ -27,8 +28,6 @@ struct warmup_kind {
 
 // A level code outside -5 to 0 plays the advanced game.
 const warmup_kind& warmup_kind_of(int game_level);
-
-inline constexpr int choice_count = 5;
 
 // One problem: two given numbers, first not smaller than second, and five choices in ascending order.
 struct warmup_problem {

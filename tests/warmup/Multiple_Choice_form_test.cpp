@@ -310,6 +310,8 @@ TEST_F(warmup_ways, welcome_basic_then_an_operation_opens_that_warm_up) {
 TEST_F(warmup_ways, the_intermediate_and_advanced_buttons_pass_through_the_tutorial_once) {
     screens.open(screen_id::welcome_form);
     click(*screens.front(), "intermediate_button");
+    ASSERT_EQ(screens.front()->objectName(), "multple_choice_instructions_form") << "the tutorial comes first";
+    click(*screens.front(), "skip_button");
     auto* game = front<Multiple_Choice_form>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->game().choice().game_level, -1);
@@ -317,6 +319,8 @@ TEST_F(warmup_ways, the_intermediate_and_advanced_buttons_pass_through_the_tutor
     EXPECT_FALSE(f.state.advanced_warmup_played);
 
     game->menu_bar->item("advanced_menu")->trigger();
+    ASSERT_EQ(screens.front()->objectName(), "multple_choice_instructions_form");
+    click(*screens.front(), "skip_button");
     game = front<Multiple_Choice_form>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->game().choice().game_level, 0);
