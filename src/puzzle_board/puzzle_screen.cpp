@@ -550,12 +550,14 @@ void puzzle_screen::build_end_pictures(QWidget* body) {
 // ---- a game and its problems ----
 
 bool puzzle_screen::in_combat() const {
-    return variant().has_combat && s.state.combat_mode;
+    return choice_.combat();
 }
 
 void puzzle_screen::begin_game() {
     quiet_unload = false;
     const puzzle_opening o = open_puzzle_screen(s.state, variant());
+    // The game plays, shows and logs this choice to its end; the menus change the shared state for the next.
+    choice_ = game_choice_from(s.state, variant().has_combat);
     if (o.suggest_time_trial) s.ask.inform(time_trial_suggestion_title, time_trial_suggestion_text);
 
     menu_marks marks;

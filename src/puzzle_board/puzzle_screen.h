@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/game_choice.h"
 #include "puzzle_board/board_model.h"
 #include "puzzle_board/board_pictures.h"
 #include "puzzle_generation/choose_problem.h"
@@ -147,6 +148,8 @@ public:
     void on_timer2();
 
     const puzzle_variant& variant() const { return board_.variant(); }
+    // The level, mode and time limit of the game on the screen, taken when it started.
+    const game_choice& choice() const { return choice_; }
     const board_model& board() const { return board_; }
     const puzzle_score& score() const { return *score_; }
     const puzzle_problem& problem() const { return problem_; }
@@ -179,6 +182,7 @@ private:
     void render_captions();
 
     board_model board_;
+    game_choice choice_;
     std::unique_ptr<puzzle_score> score_;
     std::unique_ptr<end_pictures> pictures_;
     combat_match match_;

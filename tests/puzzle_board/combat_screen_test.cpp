@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "app/screen_catalogue.h"
+#include "app/window_navigator.h"
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/puzzle_screen_driver.h"
 
@@ -297,6 +299,48 @@ TEST(combat_screen, offers_no_hint_even_when_the_delay_is_changed_during_the_gam
         g.run("wait7 p wait7");
         EXPECT_FALSE(g.shown("SHOW_FIRST_HINT_IMAGE"));
         EXPECT_FALSE(g.shown("HINT_LABEL"));
+    }
+}
+
+TEST(combat_screen, chosen_from_the_options_menu_and_played_to_its_end_as_chosen) {
+    for (const int game_level : {2, 6}) {
+        puzzle_game g({game_level});
+        window_navigator screens;
+        services bundle{g.f.state, g.f.time, g.f.random, g.f.sound, g.f.ask, screens, g.f.log};
+        screens.attach(bundle);
+        add_built_screens(screens);
+        screens.open(game_level <= 4 ? screen_id::threeDM : screen_id::threeD4);
+        g.drive(qobject_cast<puzzle_screen*>(screens.front()));
+        SCOPED_TRACE(g.variant().screen_name);
+        g.screen->menu_bar->item("combat_menu")->trigger();
+        // The screen starts again with a combat game.
+        g.drive(qobject_cast<puzzle_screen*>(screens.front()));
+        ASSERT_NE(g.screen, nullptr);
+        EXPECT_TRUE(g.screen->menu_bar->item("combat_menu")->isChecked());
+        EXPECT_FALSE(g.screen->menu_bar->item("advanced_menu")->isEnabled());
+        EXPECT_EQ(g.text("total_game_score_label"), "P's Score  0");
+        EXPECT_EQ(g.text("time_bonus"), "Q's Score  0");
+        g.start();
+        EXPECT_EQ(g.text("Problem_number_label"), "Problem  1");
+        EXPECT_TRUE(g.shown("p_combat_instructions_label"));
+
+        // A screen opened over the game may change the shared choice; it is for the next game only.
+        g.f.state.combat_mode = false;
+        g.f.state.time_trial_mode = true;
+        g.f.state.game_mode = 2;
+        for (int problem = 1; problem <= 5; ++problem) {
+            if (problem > 1) g.start();
+            QTest::keyClick(g.screen, 'p');
+            g.wait(1);
+            g.solve();
+        }
+        EXPECT_EQ(g.text("total_game_score_label"), "P's Score  5");
+        EXPECT_TRUE(g.shown("GAME_OVER"));
+        EXPECT_EQ(g.text("advanced_well_done_label"), "Well Done, Player P!!! ");
+        EXPECT_EQ(g.text("start_label"), "Play Again");
+        EXPECT_TRUE(g.f.log.read_all().records.empty());
+        g.screen->quiet_unload = true;
+        g.screen->close();
     }
 }
 
