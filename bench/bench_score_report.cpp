@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -64,6 +65,29 @@ void report_from_file(benchmark::State& state) {
     }
 }
 BENCHMARK(report_from_file)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A school's log after years of play: 100,000 games of 1,000 players, some with accented names. Start-up,
+// sign-in and every report read it whole.
+std::vector<score_record> school_log() {
+    const std::array<std::string, 4> family = {"Lee", "M\xC3\xBCller", "Nowak", "Garc\xC3\xAD" "a"};
+    std::vector<score_record> log;
+    log.reserve(100000);
+    for (int i = 0; i < 100000; ++i) {
+        const int player = (i * 7919) % 1000;
+        log.push_back({"Pupil " + std::to_string(player) + " " + family[static_cast<std::size_t>(player % 4)],
+                       "12-13-2026", 1 + i % 12, i % 3 == 0, (i * 53) % 1400, 5 * (1 + i % 12)});
+    }
+    return log;
+}
+
+void read_school_log(benchmark::State& state) {
+    const log_file file(school_log());
+    const score_log_file log(file.path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(log.read_all());
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(read_school_log)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvel

@@ -21,7 +21,9 @@ template <typename screen> window_navigator::factory make() {
 } // namespace
 
 void add_built_screens(window_navigator& screens) {
-    screens.add(screen_id::startup_form, make<startup_form>());
+    screens.add(screen_id::startup_form, [](services& s) -> QWidget* {
+        return new startup_form(s, startup_form::log_work::after_first_paint);
+    });
     screens.add(screen_id::name_form, make<name_form>());
     screens.add(screen_id::welcome_form, make<welcome_form>());
     screens.add(screen_id::show_scores_form, make<show_scores_form>());

@@ -5,8 +5,11 @@
 
 namespace quorvel {
 
-// What the title screen does as it opens: start-up values, a score log that exists, the known players.
-// The outcome tells whether the log could be created.
+// The title screen's work on the score log: a log that exists, and the known players collected from it. The
+// outcome is for the player: a log that could not be created or written, or one not read whole.
+log_outcome collect_players(shared_state& state, const score_log& log);
+
+// What the title screen does as it opens, all at once: start-up values, then the work on the log.
 log_outcome start_up(shared_state& state, const score_log& log);
 
 } // namespace quorvel

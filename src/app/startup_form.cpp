@@ -1,5 +1,7 @@
 #include "app/startup_form.h"
 
+#include <QTimer>
+
 #include "app/startup.h"
 #include "ui/look.h"
 
@@ -32,8 +34,8 @@ void paint_fade(QLabel& text, QLabel& shadow, const fade_colours& colours) {
 
 } // namespace
 
-startup_form::startup_form(services& services_)
-    : game_window(services_, screen_id::startup_form, look::main_screen_size) {
+startup_form::startup_form(services& services_, log_work when)
+    : game_window(services_, screen_id::startup_form, look::main_screen_size), log_work_(when) {
     look::fill_background(*this, look::title_blue);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -69,8 +71,8 @@ startup_form::startup_form(services& services_)
     for (QLabel* label : {presenter_label, presenter_shadow_label, title_label, title_shadow_label})
         look::set_text_colour(*label, look::title_blue);
 
-    if (auto created = start_up(s.state, s.log); !created.ok)
-        s.ask.warn("Quorvel", created.error + "\nScores of this session may not be saved.");
+    s.state = shared_state{};
+    if (log_work_ == log_work::at_once) read_score_log();
     s.random.reseed_from_clock();
 
     Timer1 = new QTimer(this);
@@ -96,12 +98,39 @@ void startup_form::on_timer1() {
     if (step.hand_over) hand_over();
 }
 
+void startup_form::read_score_log() {
+    if (log_read_) return;
+    log_read_ = true;
+    const log_outcome outcome = collect_players(s.state, s.log);
+    if (outcome.ok) return;
+    // The animation waits while the player reads the message, as it would before it started.
+    const bool animating = Timer1 && Timer1->isActive();
+    if (animating) Timer1->stop();
+    s.ask.warn("Quorvel", outcome.error);
+    if (animating) Timer1->start();
+}
+
+void startup_form::paintEvent(QPaintEvent* event) {
+    game_window::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // The next turn of the event loop, once this paint has reached the screen.
+    QTimer::singleShot(0, this, &startup_form::after_first_paint);
+}
+
+void startup_form::after_first_paint() {
+    read_score_log();
+    // The sounds load only now, never ahead of the title.
+    s.sound.warm_up();
+}
+
 void startup_form::keyPressEvent(QKeyEvent*) {
     hand_over();
 }
 
 void startup_form::hand_over() {
     if (quiet_unload) return; // already handed over
+    read_score_log();         // the sign-in screen lists the players
     Timer1->stop();
     leave_for(screen_id::name_form);
 }

@@ -21,9 +21,6 @@ struct score_record {
 
 inline constexpr std::string_view score_log_file_name = "math.txt";
 
-// The score a game screen logs: the last four characters of the total's caption, so 10234 is kept as 234.
-int logged_score(int total);
-
 struct log_outcome {
     bool ok = true;
     std::string error; // for the player, when not ok

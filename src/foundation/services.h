@@ -35,6 +35,9 @@ public:
     virtual ~sound_player() = default;
     virtual void play(sound s) = 0;
     virtual void beep() = 0;
+    // Gets every sound ready ahead of its first play, without holding up the caller; the title screen asks
+    // once it has shown.
+    virtual void warm_up() {}
 };
 
 // Message boxes that return their answer, so tests answer them by script.

@@ -40,6 +40,7 @@ struct shared_state {
     bool no_level_menu_yet = true;
 
     int last_game_score = 0;
+    bool last_game_saved = true; // false when the score log could not take its record
 
     int player_count() const { return static_cast<int>(player_names.size()); }
 };

@@ -232,10 +232,11 @@ void puzzle_screen::build_row(QWidget* body, int step) {
     const QString caption = look::text(v.step_captions[static_cast<std::size_t>(step - 1)]);
     // Every row's caption in one size: the largest in which the longest of them fits, with room for the
     // slant of the letters and the shadow.
-    QFont caption_font = bold_font(18, true);
+    QStringList captions;
     for (const std::string& text : v.step_captions)
-        caption_font = fitted(caption_font, look::text(text), QSize(at.caption.width - 8, at.caption.height),
-                              caption_font.pixelSize());
+        captions.append(look::text(text));
+    const QFont caption_font =
+        fitted(bold_font(18, true), captions, QSize(at.caption.width - 8, at.caption.height), 18);
     row.caption_shadow = make_label(body, v.caption_shadow_names[static_cast<std::size_t>(step - 1)],
                                     qrect(at.caption).translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
     row.caption = make_label(body, n.caption, qrect(at.caption), Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,9 +1,11 @@
 #include "puzzle_generation/enumeration.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "puzzle_generation/enumeration_loops.h"
+#include "puzzle_generation/looked_up_ways.h"
 
 namespace quorvel {
 namespace {
@@ -38,6 +40,7 @@ reach_tables enumerate_three(int level, std::span<const int> n) {
     return tables;
 }
 
+// The four- and five-number ways of the generic loops, one pass per rules: for numbers beyond the lookup.
 template <class levels_rules>
 void enumerate_larger(std::span<const int> n, reach_tables& tables, bool easy_pass) {
     const auto run = [n](auto rules, auto&& found) {
@@ -62,12 +65,17 @@ reach_tables enumerate(int level, std::span<const int> numbers) {
     if (numbers.size() == 3) return enumerate_three(level, numbers);
     reach_tables tables;
     // The five-number game always counts the easy ways: its level 1 targets are chosen among them anyway, and
-    // its higher levels refuse them.
-    const bool easy_pass = numbers.size() == 5 || level >= 2;
-    if (level == 1)
-        enumerate_larger<easy_rules>(numbers, tables, easy_pass);
-    else
-        enumerate_larger<full_rules>(numbers, tables, easy_pass);
+    // its higher levels refuse them. At level 1 of four numbers the counts are the easy ones already.
+    const bool count_easy = numbers.size() == 5 || level >= 2;
+    const bool looked_up = std::all_of(numbers.begin(), numbers.end(), [](int v) { return v < lookup_operands; });
+    if (!looked_up) {
+        if (level == 1)
+            enumerate_larger<easy_rules>(numbers, tables, count_easy);
+        else
+            enumerate_larger<full_rules>(numbers, tables, count_easy);
+        return tables;
+    }
+    enumerate_looked_up(numbers, level == 1 ? step_rules::easy : step_rules::full, count_easy, tables);
     return tables;
 }
 

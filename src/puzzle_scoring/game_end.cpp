@@ -86,7 +86,7 @@ game_end end_of_problem(puzzle_score& score, const game_progress& progress, prob
         end.show_game_over = true;
         end.sounds.push_back(sound_cue::play(sound::cheer));
     }
-    end.record_score = logged_score(score.game_total);
+    end.record_score = score.game_total; // whole: a time trial can pass 10,000
     return end;
 }
 
@@ -101,6 +101,7 @@ log_outcome log_finished_game(const score_log& log, shared_state& state, const g
                               game.time_trial(), score,          state.hint_delay_seconds};
     auto outcome = log.append(record);
     state.last_game_score = score;
+    state.last_game_saved = outcome.ok;
     ++state.games_played;
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "records/name_form.h"
 
+#include "records/player_names.h"
 #include "records/sign_in.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -40,10 +41,14 @@ name_form::name_form(services& services_)
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setFont(look::text_font(12));
     player_name_list->setGeometry(30, 230, 430, 190);
-    player_name_list->setSortingEnabled(true);
-    for (const auto& name : s.state.player_names)
-        player_name_list->addItem(QString::fromStdString(name));
-    player_name_list->sortItems();
+    // A long list fills in one go, sorted once as a person reads a list (the list box's own sort would put "Zed"
+    // before "ann"); rows of one height need no measuring one by one.
+    player_name_list->setUniformItemSizes(true);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(s.state.player_names.size()));
+    for (const auto& name : sorted_as_people_read(s.state.player_names))
+        names.append(QString::fromStdString(name));
+    player_name_list->addItems(names);
 
     exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
 

@@ -1,18 +1,19 @@
 #include "records/score_log_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
 
-#include "foundation/number_text.h"
+#include "navigation/menu_rules.h"
 #include "records/text_encoding.h"
 
 namespace quorvel {
@@ -115,17 +116,184 @@ private:
 
 } // namespace
 
+namespace {
+
+bool is_leap_year(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// mm-dd-yyyy, a day that exists.
+bool is_real_date(std::string_view date) {
+    if (date.size() != 10 || date[2] != '-' || date[5] != '-') return false;
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (date[i] < '0' || date[i] > '9') return -1;
+            value = value * 10 + (date[i] - '0');
+        }
+        return value;
+    };
+    const int month = digits(0, 2), day = digits(3, 2), year = digits(6, 4);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int last = days[static_cast<std::size_t>(month - 1)] + (month == 2 && is_leap_year(year) ? 1 : 0);
+    return day <= last;
+}
+
+bool is_game_level(int level) {
+    return level >= -5 && level <= 12;
+}
+
+// The game totals of one game: never below 0, and a time trial can pass 10,000 but stays far below this.
+bool is_game_score(int score) {
+    return score >= 0 && score <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool is_hint_delay(int seconds) {
+    for (int item = 0; item < hint_delay_items; ++item)
+        if (hint_delay_for_item(item) == seconds) return true;
+    return false;
+}
+
+// A delay whose digits begin another delay's: a record cut in its last number reads as this one (1000 cut to
+// 10, 50 or 55 cut to 5).
+bool begins_another_hint_delay(int seconds) {
+    const std::string digits = std::to_string(seconds);
+    for (int item = 0; item < hint_delay_items; ++item) {
+        const int other = hint_delay_for_item(item);
+        if (other != seconds && std::to_string(other).starts_with(digits)) return true;
+    }
+    return false;
+}
+
+bool has_high_bytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+enum class unended_line { record, cut_short, not_a_record };
+
+// The last line of a log when it has no line end: a record to read, or a record that may have lost the end of
+// its last number, or no record at all.
+unended_line classify_unended(std::string_view line, std::optional<score_record>* record = nullptr) {
+    auto parsed = parse_record(line);
+    if (!parsed) return unended_line::not_a_record;
+    if (begins_another_hint_delay(parsed->hint_delay_seconds)) return unended_line::cut_short;
+    if (record) *record = std::move(parsed);
+    return unended_line::record;
+}
+
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF"; // written by an editor that marks UTF-8
+
+} // namespace
+
 std::optional<score_record> parse_record(std::string_view line) {
     item_reader items(line);
-    score_record r;
     auto name = items.quoted_text();
-    auto date = items.quoted_text();
-    auto level = name && date ? items.number() : std::nullopt;
-    auto time_trial = level ? items.flag() : std::nullopt;
+    auto date = name ? items.quoted_text() : std::nullopt;
+    if (!date || !is_real_date(*date)) return std::nullopt;
+    auto level = items.number();
+    if (!level || !is_game_level(*level)) return std::nullopt;
+    auto time_trial = items.flag();
     auto score = time_trial ? items.number() : std::nullopt;
-    auto delay = score ? items.number() : std::nullopt;
-    if (!delay || !items.at_line_end()) return std::nullopt;
-    return score_record{*name, *date, *level, *time_trial, *score, *delay};
+    if (!score || !is_game_score(*score)) return std::nullopt;
+    auto delay = items.number();
+    if (!delay || !is_hint_delay(*delay) || !items.at_line_end()) return std::nullopt;
+    // Only the name may hold letters beyond ASCII; the check runs only when it does.
+    if (has_high_bytes(*name) && !is_valid_utf8(*name)) *name = windows1252_to_utf8(*name);
+    return score_record{std::move(*name), std::move(*date), *level, *time_trial, *score, *delay};
+}
+
+void log_parser::take_line(std::string_view line) {
+    if (first_line_) {
+        first_line_ = false;
+        if (line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
+    }
+    if (line.empty()) return;
+    if (auto record = parse_record(line))
+        contents_.records.push_back(std::move(*record));
+    else
+        ++contents_.skipped_lines;
+}
+
+void log_parser::feed(std::string_view bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    const char* next_lf = nullptr; // the next LF at or after `at`, found once for the many CR-only lines
+    while (at < end) {
+        if (!next_lf || next_lf < at) {
+            next_lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (!next_lf) next_lf = end;
+        }
+        const auto* cr =
+            static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(next_lf - at)));
+        const char* line_end = cr ? cr : next_lf;
+        const std::string_view piece(at, static_cast<std::size_t>(line_end - at));
+        if (line_end == end) { // the line goes on in the next piece
+            if (overlong_ || carry_.size() + piece.size() > longest_log_line) {
+                overlong_ = true;
+                carry_.clear();
+            } else {
+                carry_ += piece;
+            }
+            return;
+        }
+        if (overlong_) {
+            ++contents_.skipped_lines;
+            overlong_ = false;
+        } else if (!carry_.empty()) {
+            if (carry_.size() + piece.size() > longest_log_line) {
+                ++contents_.skipped_lines;
+            } else {
+                carry_ += piece;
+                take_line(carry_);
+            }
+            carry_.clear();
+        } else if (piece.size() > longest_log_line) {
+            ++contents_.skipped_lines;
+        } else {
+            take_line(piece);
+        }
+        first_line_ = false;
+        at = line_end + 1; // a LF after this CR, or more CRs, make blank lines, which are passed over
+    }
+}
+
+log_contents log_parser::finish() {
+    if (overlong_) {
+        ++contents_.skipped_lines;
+    } else if (!carry_.empty()) {
+        std::string_view line = carry_;
+        if (first_line_ && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
+        std::optional<score_record> record;
+        if (classify_unended(line, &record) == unended_line::record)
+            contents_.records.push_back(std::move(*record));
+        else if (!line.empty())
+            ++contents_.skipped_lines;
+    }
+    carry_.clear();
+    overlong_ = false;
+    return take_so_far();
+}
+
+log_contents parse_log(std::string_view bytes) {
+    log_parser parser;
+    parser.feed(bytes);
+    return parser.finish();
+}
+
+append_plan plan_append(std::string_view tail, std::uint64_t size) {
+    if (tail.empty() || tail.back() == '\n') return {size, ""};
+    if (tail.back() == '\r') return {size, "\n"};
+    const auto line_end = tail.find_last_of("\r\n");
+    const bool whole_line_seen = line_end != std::string_view::npos || tail.size() == size;
+    std::string_view line = line_end == std::string_view::npos ? tail : tail.substr(line_end + 1);
+    if (!whole_line_seen || line.size() > longest_log_line) return {size, "\r\n"}; // skipped, and stays so
+    if (line.size() == size && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
+    // A record that lost the end of its last number would read as a record the game did not write once it got
+    // a line end: it goes, as the remains of any failed write do.
+    if (classify_unended(line) == unended_line::cut_short) return {size - line.size(), ""};
+    return {size, "\r\n"};
 }
 
 bool name_fits_score_log(std::string_view name) {
@@ -140,9 +308,17 @@ score_log_file::score_log_file(std::filesystem::path file) : file_(std::move(fil
 
 namespace {
 
-log_outcome failure(const std::filesystem::path& file, const char* doing, int error_number) {
-    return {false,
-            "The score log " + file.string() + " could not be " + doing + ": " + std::strerror(error_number)};
+std::string named(const std::filesystem::path& file) {
+    return "The score log " + file.string();
+}
+
+log_outcome failure(const std::filesystem::path& file, const char* what, int error_number) {
+    return {false, named(file) + " " + what + ": " + std::strerror(error_number)};
+}
+
+// A folder, a FIFO or a device of the log's name: a FIFO would wait for ever for a writer.
+log_outcome not_a_file(const std::filesystem::path& file) {
+    return {false, named(file) + " is not a file (a folder or a device has its name), so it cannot be used."};
 }
 
 // Closes the descriptor on every way out.
@@ -165,64 +341,110 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// Never waits: a FIFO opens at once (and is then refused), where a plain open would block start-up.
+int open_log(const std::filesystem::path& file, int flags) {
+    return ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+}
+
+bool is_regular(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 } // namespace
 
 log_outcome score_log_file::ensure_exists() const {
-    descriptor file{::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
-    if (file.fd < 0) return failure(file_, "created", errno);
+    struct stat info {};
+    const bool exists = ::stat(file_.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return not_a_file(file_);
+    descriptor file{open_log(file_, O_WRONLY | O_APPEND | (exists ? 0 : O_CREAT))};
+    if (file.fd < 0) {
+        if (errno == EISDIR || errno == ENXIO) return not_a_file(file_);
+        return failure(file_, exists ? "cannot be written" : "could not be created", errno);
+    }
+    if (!is_regular(file.fd)) return not_a_file(file_);
     return {};
 }
 
 log_outcome score_log_file::append(const score_record& record) const {
-    descriptor file{::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
-    if (file.fd < 0) return failure(file_, "opened for writing", errno);
-
-    std::string line = format_record(record);
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return failure(file_, "examined", errno);
-    if (info.st_size > 0) {
-        char last = '\n';
-        if (::pread(file.fd, &last, 1, info.st_size - 1) != 1) return failure(file_, "read", errno);
-        // A torn earlier write left a partial line; start afresh so this record stays whole and readable.
-        if (last != '\n') line.insert(0, "\r\n");
+    descriptor file{open_log(file_, O_RDWR | O_APPEND | O_CREAT)};
+    if (file.fd < 0) {
+        if (errno == EISDIR || errno == ENXIO) return not_a_file(file_);
+        return failure(file_, "could not be opened for writing", errno);
     }
-    if (!write_all(file.fd, line)) return failure(file_, "written", errno);
-    if (::fsync(file.fd) != 0) return failure(file_, "saved", errno);
-    const int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0) return failure(file_, "saved", errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return failure(file_, "could not be examined", errno);
+    if (!S_ISREG(info.st_mode)) return not_a_file(file_);
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+
+    std::string tail;
+    if (size > 0) {
+        tail.resize(1);
+        if (::pread(file.fd, tail.data(), 1, info.st_size - 1) != 1)
+            return failure(file_, "could not be read", errno);
+        if (tail.back() != '\n' &&
+            tail.back() != '\r') { // a last line without its line end: look at all of it
+            tail.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, log_tail_bytes)));
+            const auto from = static_cast<off_t>(size - tail.size());
+            if (::pread(file.fd, tail.data(), tail.size(), from) != static_cast<ssize_t>(tail.size()))
+                return failure(file_, "could not be read", errno);
+        }
+    }
+    const append_plan plan = plan_append(tail, size);
+    const std::string line = std::string(plan.line_end_first) + format_record(record);
+
+    // On any failure the log goes back to the bytes it had: a piece of a record left behind would read as a
+    // different record at the next start.
+    const auto restore = [&] {
+        if (::ftruncate(file.fd, static_cast<off_t>(plan.keep_bytes)) != 0) return;
+        if (plan.keep_bytes < size)
+            write_all(file.fd, std::string_view(tail).substr(tail.size() - (size - plan.keep_bytes)));
+    };
+    if (plan.keep_bytes < size && ::ftruncate(file.fd, static_cast<off_t>(plan.keep_bytes)) != 0)
+        return failure(file_, "could not be written", errno);
+    if (!write_all(file.fd, line) || ::fsync(file.fd) != 0) {
+        const int error = errno;
+        restore();
+        return failure(file_, "could not be written", error);
+    }
     return {};
 }
 
 log_contents score_log_file::read_all() const {
-    log_contents contents;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        contents.outcome = failure(file_, "opened for reading", errno);
+    descriptor file{open_log(file_, O_RDONLY)};
+    if (file.fd < 0) {
+        log_contents contents;
+        contents.outcome = failure(file_, "could not be opened for reading", errno);
         return contents;
     }
-    // One bulk read: logs grow without limit and the report reads them on every opening.
-    std::error_code size_error;
-    const auto size = std::filesystem::file_size(file_, size_error);
-    std::string bytes(size_error ? 0 : static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    contents.records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::string_view rest = bytes;
-    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3); // written by an editor that marks UTF-8
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty()) continue;
-        auto record = is_valid_utf8(line) ? parse_record(line) : parse_record(windows1252_to_utf8(line));
-        if (record)
-            contents.records.push_back(std::move(*record));
-        else
-            ++contents.skipped_lines;
+    if (!is_regular(file.fd)) {
+        log_contents contents;
+        contents.outcome = not_a_file(file_);
+        return contents;
     }
-    return contents;
+    log_parser parser;
+    try {
+        constexpr std::size_t piece = 256 * 1024;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
+        for (;;) {
+            const auto got = ::read(file.fd, buffer.get(), piece);
+            if (got == 0) break;
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
+                auto contents = parser.take_so_far();
+                contents.outcome = failure(file_, "could not be read to its end", error);
+                return contents;
+            }
+            parser.feed(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+        }
+        return parser.finish();
+    } catch (const std::exception&) { // memory ran out: keep what was read, and say that it is not all
+        auto contents = parser.take_so_far();
+        contents.outcome = {false, named(file_) + " is too large to read whole: only its first " +
+                                       std::to_string(contents.records.size()) + " games were read."};
+        return contents;
+    }
 }
 
 std::vector<std::string> distinct_names(const std::vector<score_record>& records) {

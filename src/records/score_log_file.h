@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,50 @@ namespace quorvel {
 // The record as one line, CR LF included.
 std::string format_record(const score_record& record);
 
-// A line without its line end; nothing when it is not a record.
+// A line without its line end; nothing when it is not a record the game could have written: every item must
+// hold a value the game writes (a real date, a level from -5 to 12, a score from 0 to 32767, a hint delay
+// from the menu). A name that is not UTF-8 is read as Windows-1252, the text of logs written on other
+// systems.
 std::optional<score_record> parse_record(std::string_view line);
+
+// A line longer than this is no record the game wrote (a name box holds a small fraction of it): it is
+// skipped, and a file without line ends costs no memory however large it is.
+inline constexpr std::size_t longest_log_line = std::size_t{1} << 20;
+
+// Reads a log's bytes a piece at a time, in one pass; a line may span pieces. Line ends are LF, CR LF and,
+// in old files, CR alone; a run of CRs before a LF is one line end. Blank lines are passed over.
+class log_parser {
+public:
+    void feed(std::string_view bytes);
+    // The last line may lack its line end (a file edited by hand); it is read unless it could be a longer
+    // record cut short.
+    log_contents finish();
+    // What was read so far, when reading cannot go on.
+    log_contents take_so_far() noexcept { return std::move(contents_); }
+
+private:
+    void take_line(std::string_view line);
+
+    std::string carry_; // the start of a line whose end is in a later piece
+    bool overlong_ = false;
+    bool first_line_ = true;
+    log_contents contents_;
+};
+
+log_contents parse_log(std::string_view bytes);
+
+// How much of the end of the log an append looks at: enough for the whole of any line it could read.
+inline constexpr std::size_t log_tail_bytes = longest_log_line + 1;
+
+// What an append does before it writes its record, so that the record starts a line of its own and a torn
+// last line never becomes a record the game did not write.
+struct append_plan {
+    std::uint64_t keep_bytes = 0;    // the log is cut back to this length first
+    std::string_view line_end_first; // written before the record: "", "\n" (after a torn CR LF) or "\r\n"
+};
+
+// `tail` is the last min(size, log_tail_bytes) bytes of a log of `size` bytes.
+append_plan plan_append(std::string_view tail, std::uint64_t size);
 
 // A name that the record format can hold: no double quote (it would end the quoted item) and no control
 // character (a line end would split the record).
@@ -29,9 +72,12 @@ public:
 
     log_outcome ensure_exists() const override;
 
-    // Writes the whole line at once, flushed to disk.
+    // Writes the whole line at once, flushed to disk. When the write fails part way (a full disk) the log is
+    // cut back to what it was, so the next start finds no piece of the record.
     log_outcome append(const score_record& record) const override;
 
+    // Reads in pieces, so memory follows the records, not the file. A log larger than memory is read as far
+    // as it goes, and the outcome says so.
     log_contents read_all() const override;
 
 private:

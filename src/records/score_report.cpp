@@ -106,6 +106,10 @@ score_report make_score_report(const std::vector<score_record>& log, const std::
     return report;
 }
 
+box_captions this_game_captions(bool saved) {
+    return saved ? box_captions{"THIS", "GAME"} : box_captions{"THIS GAME", "NOT SAVED"};
+}
+
 std::string best_scores_caption(const std::vector<int>& best_scores) {
     std::string caption = "Your Highest Scores:  ";
     for (int score : best_scores)

@@ -47,6 +47,14 @@ struct score_report {
 score_report make_score_report(const std::vector<score_record>& log, const std::string& player_name,
                                int game_level, bool time_trial, int last_game_score);
 
+// this_label and game_label over the score of the game just played; a game the log could not take says so
+// there, beside a highest score that does not count it.
+struct box_captions {
+    std::string_view first;
+    std::string_view second;
+};
+box_captions this_game_captions(bool saved);
+
 // high_scores_label.
 std::string best_scores_caption(const std::vector<int>& best_scores);
 // your_last_10_game_label and rank_for_10_label.

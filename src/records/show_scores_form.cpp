@@ -276,6 +276,9 @@ void show_scores_form::fill_report() {
     set_caption(level_number_label, QString::fromStdString(names.level_number));
     setWindowTitle(QString::fromStdString(report_window_caption(state.game_level, state.player_first_name)));
 
+    const auto this_game = this_game_captions(state.last_game_saved);
+    set_caption(this_label, look::text(this_game.first));
+    set_caption(game_label, look::text(this_game.second));
     player_score->setText(QString::fromStdString(signed_text(report_.this_game)));
     player_highest_score->setText(QString::fromStdString(signed_text(report_.highest)));
     player_average_score->setText(QString::fromStdString(signed_text(report_.average_shown())));

@@ -1,17 +1,19 @@
 #include "records/sign_in.h"
 
 #include "navigation/routing.h"
-#include "records/text_encoding.h"
+#include "records/player_names.h"
 
 namespace quorvel {
 
-std::optional<name_refusal> check_new_name(const std::string& typed, const std::vector<std::string>& known_names) {
-    if (typed.empty()) return name_refusal{"Name", "You must enter your name to play!"};
-    if (!name_fits_score_log(typed))
+std::optional<name_refusal> check_new_name(const std::string& typed,
+                                           const std::vector<std::string>& known_names) {
+    const std::string name = trimmed_name(typed);
+    if (name.empty()) return name_refusal{"Name", "You must enter your name to play!"};
+    if (!name_fits_score_log(name) || has_invisible_characters(name))
         return name_refusal{"Name", "Sorry, a name cannot contain quotation marks or control characters."};
-    const std::string lowered = lower_case(typed);
+    const std::string key = look_alike_key(name);
     for (const auto& known : known_names) {
-        if (lower_case(known) == lowered)
+        if (look_alike_key(known) == key)
             return name_refusal{"Name Error", "Sorry, your first name is already being used by another player.  "
                                               "Please enter your first and last name."};
     }
@@ -19,8 +21,8 @@ std::optional<name_refusal> check_new_name(const std::string& typed, const std::
 }
 
 void sign_in_new_player(shared_state& state, const std::string& typed) {
-    state.player_name = typed;
-    state.player_first_name = first_name_of(typed);
+    state.player_name = trimmed_name(typed);
+    state.player_first_name = first_name_of(state.player_name);
 }
 
 screen_id sign_in_returning_player(shared_state& state, const std::string& name,

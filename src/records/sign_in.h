@@ -16,12 +16,14 @@ struct name_refusal {
     std::string text;
 };
 
-// Checks a newly typed name against the known players (case does not count here, so nobody is mistaken for
-// somebody else later) and against what the score log can hold.
+// Checks a newly typed name, without the blanks around it, against the known players (names that look alike
+// on the screen count as the same, so nobody is mistaken for somebody else later) and against what the score
+// log can hold.
 std::optional<name_refusal> check_new_name(const std::string& typed,
                                            const std::vector<std::string>& known_names);
 
-// A new player: only the names are set; everything else keeps its start-up value.
+// A new player: only the names are set, without the blanks around the typed name; everything else keeps its
+// start-up value.
 void sign_in_new_player(shared_state& state, const std::string& typed);
 
 // A returning player: the per-player flags and settings are rebuilt from that player's records; the answer is

@@ -77,20 +77,4 @@ std::string windows1252_to_utf8(std::string_view bytes) {
     return out;
 }
 
-std::string lower_case(std::string_view utf8) {
-    std::string out(utf8);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        auto& c = reinterpret_cast<unsigned char&>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<unsigned char>(c + ('a' - 'A'));
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            // U+00C0..U+00DE (except the multiplication sign) are encoded C3 80..C3 9E; lower case is +0x20.
-            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97) next = static_cast<unsigned char>(next + 0x20);
-            ++i;
-        }
-    }
-    return out;
-}
-
 } // namespace quorvel

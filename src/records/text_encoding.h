@@ -10,7 +10,4 @@ bool is_valid_utf8(std::string_view bytes);
 // Logs written on other systems are Windows-1252; this keeps their accented names.
 std::string windows1252_to_utf8(std::string_view bytes);
 
-// Lower case for comparing names: ASCII and the Latin-1 letters, the letters children's names use.
-std::string lower_case(std::string_view utf8);
-
 } // namespace quorvel

@@ -23,23 +23,6 @@ QFont bold_font(int pixels, bool italic) {
     return font;
 }
 
-QFont fitted(QFont font, const QString& text, QSize box, int pixels, bool wrap) {
-    for (int px = pixels; px > 6; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics m(font);
-        const QStringList words = wrap ? text.split(u' ', Qt::SkipEmptyParts) : QStringList{text};
-        int widest = 0;
-        for (const QString& w : words)
-            widest = std::max(widest, m.horizontalAdvance(w));
-        const int lines =
-            wrap ? m.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text).height()
-                 : m.height();
-        if (widest <= box.width() && lines <= box.height()) return font;
-    }
-    font.setPixelSize(6);
-    return font;
-}
-
 void set_font(QLabel& label, const QFont& font) {
     if (label.font() != font) label.setFont(font);
 }

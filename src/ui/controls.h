@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/cursor_kind.h"
+#include "ui/caption_fit.h" // fitted
 
 namespace quorvel {
 
@@ -23,10 +24,6 @@ QLabel* make_label(QWidget* parent, const std::string& name, QRect where,
                    Qt::Alignment alignment = Qt::AlignCenter);
 
 QFont bold_font(int pixels, bool italic = false);
-
-// The largest font up to `pixels` in which every word of `text` fits the width and, with `wrap`, the lines
-// fit the height.
-QFont fitted(QFont font, const QString& text, QSize box, int pixels, bool wrap = false);
 
 void set_font(QLabel& label, const QFont& font);
 void set_text(QLabel& label, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 // The built-in sounds live in the screens library, whose resources register only when asked to.
@@ -35,10 +36,34 @@ std::unique_ptr<QSoundEffect> effect_for(const QString& source) {
 
 } // namespace
 
-qt_sound_player::qt_sound_player() {
-    for (sound s : all_sounds)
-        effects_[static_cast<std::size_t>(s)] = effect_for(source_of(s));
-    beep_ = effect_for(QStringLiteral(":/sounds/beep.wav"));
+QSoundEffect& qt_sound_player::effect(std::size_t index) {
+    auto& made = effects_[index];
+    if (!made)
+        made = effect_for(index == beep_index ? QStringLiteral(":/sounds/beep.wav")
+                                              : source_of(all_sounds[index]));
+    return *made;
+}
+
+int qt_sound_player::effects_made() const {
+    int made = 0;
+    for (const auto& e : effects_)
+        made += e != nullptr;
+    return made;
+}
+
+void qt_sound_player::warm_up() {
+    if (warming_up_) return;
+    warming_up_ = true;
+    effect(static_cast<std::size_t>(sound::drumroll)); // the title plays it on its first tick
+    warm_up_from(0);
+}
+
+void qt_sound_player::warm_up_from(std::size_t next) {
+    if (next > beep_index) return;
+    QTimer::singleShot(0, &turns_, [this, next] {
+        effect(next);
+        warm_up_from(next + 1);
+    });
 }
 
 void qt_sound_player::start(QSoundEffect& effect) {
@@ -50,11 +75,11 @@ void qt_sound_player::start(QSoundEffect& effect) {
 }
 
 void qt_sound_player::play(sound s) {
-    start(*effects_[static_cast<std::size_t>(s)]);
+    start(effect(static_cast<std::size_t>(s)));
 }
 
 void qt_sound_player::beep() {
-    start(*beep_);
+    start(effect(beep_index));
 }
 
 } // namespace quorvel

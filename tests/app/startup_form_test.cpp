@@ -109,5 +109,58 @@ TEST(title_screen_log, a_log_that_cannot_be_created_is_reported) {
     EXPECT_NE(f.ask.shown[0].text.find("math.txt"), std::string::npos);
 }
 
+// The game opens its title to paint first: a long log waits until the title is on the screen.
+class title_screen_of_the_game : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto name : {"Ann", "Bob", "Ann", "ann"})
+            ASSERT_TRUE(f.log.append({name, "01-01-2026", 1, false, 5, 15}).ok);
+        f.state.game_level = 9;
+        screen = std::make_unique<startup_form>(f.bundle, startup_form::log_work::after_first_paint);
+        screen->Timer1->stop(); // the test drives the ticks
+    }
+
+    // The title reaches the screen, and the event loop turns once.
+    void first_paint() {
+        screen->grab();
+        QCoreApplication::processEvents();
+    }
+
+    fake_services f;
+    std::unique_ptr<startup_form> screen;
+};
+
+TEST_F(title_screen_of_the_game, reads_the_log_and_readies_the_sounds_after_its_first_paint) {
+    EXPECT_EQ(f.state.game_level, -1) << "the start-up values come at once";
+    EXPECT_EQ(f.random.reseeds, 1);
+    EXPECT_EQ(f.state.player_count(), 0) << "the log waits for the title to show";
+    EXPECT_EQ(f.sound.warm_ups, 0);
+
+    first_paint();
+    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
+    EXPECT_EQ(f.sound.warm_ups, 1);
+
+    first_paint(); // later paints change nothing
+    EXPECT_EQ(f.state.player_count(), 3);
+    EXPECT_EQ(f.sound.warm_ups, 1);
+}
+
+TEST_F(title_screen_of_the_game, a_key_before_the_first_paint_reads_the_log_before_handing_over) {
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
+}
+
+TEST(title_screen_of_the_game_log, a_missing_log_is_created_once_the_title_shows) {
+    fake_services f;
+    startup_form screen(f.bundle, startup_form::log_work::after_first_paint);
+    EXPECT_FALSE(std::filesystem::exists(f.log.file()));
+    screen.grab();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(std::filesystem::exists(f.log.file()));
+    EXPECT_EQ(f.state.player_count(), 0);
+    EXPECT_TRUE(f.ask.shown.empty());
+}
+
 } // namespace
 } // namespace quorvel

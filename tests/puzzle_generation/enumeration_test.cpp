@@ -10,7 +10,10 @@
 
 #include "puzzle_generation/combine.h"
 #include "puzzle_generation/enumeration_loops.h"
+#include "plain_enumeration.h"
+#include "puzzle_generation/number_draw.h"
 #include "reference_ways.h"
+#include "support/fakes.h"
 
 namespace quorvel {
 namespace {
@@ -132,6 +135,56 @@ TEST(enumerate, agrees_with_the_slow_references_on_seeded_draws) {
             ASSERT_EQ(level_4.first_step_record, full.records);
         }
     }
+}
+
+// The game's own draws of every size and level, each enumerated by the generator and by the plain step-by-step
+// reading, table for table; the wider draws reach values the game never draws, and numbers past the looked-up
+// operands.
+TEST(enumerate, gives_the_tables_of_the_plain_reading_on_every_size_and_level) {
+    testing::fake_random random({}, 20260611);
+    for (int size = 3; size <= 5; ++size) {
+        for (int level = 1; level <= 4; ++level) {
+            for (int draw = 0; draw < 400; ++draw) {
+                const std::vector<int> n = draw_numbers(size, level, random);
+                const reach_tables want = plain::enumerate(level, n), got = enumerate(level, n);
+                ::testing::Message numbers;
+                for (const int v : n)
+                    numbers << v << " ";
+                SCOPED_TRACE(::testing::Message() << size << " numbers, level " << level << ": " << numbers);
+                ASSERT_EQ(got.reach_count, want.reach_count);
+                ASSERT_EQ(got.easy_reach_count, want.easy_reach_count);
+                ASSERT_EQ(got.first_step_record, want.first_step_record);
+            }
+        }
+    }
+    std::mt19937 engine(7);
+    for (const int range : {30, 60}) {
+        for (int draw = 0; draw < 100; ++draw) {
+            for (int size = 4; size <= 5; ++size) {
+                const auto n = random_numbers(engine, size, range);
+                for (const int level : {1, 2}) {
+                    const reach_tables want = plain::enumerate(level, n), got = enumerate(level, n);
+                    ASSERT_EQ(got.reach_count, want.reach_count) << size << " numbers up to " << range;
+                    ASSERT_EQ(got.easy_reach_count, want.easy_reach_count) << size << " numbers up to " << range;
+                    ASSERT_EQ(got.first_step_record, want.first_step_record) << size << " numbers up to " << range;
+                }
+            }
+        }
+    }
+}
+
+// The easy counts come from the full ways whose every step is easy, which holds because an easy result is
+// always the full result in the same place.
+TEST(combine_easy, gives_only_results_that_the_full_rules_give_in_the_same_place) {
+    for (int x = 0; x <= 50; ++x)
+        for (int y = 0; y <= 50; ++y) {
+            const pair_results easy = combine_easy(x, y), full = combine(x, y);
+            for (int slot = 0; slot < 4; ++slot) {
+                if (easy[slot] != no_result) {
+                    ASSERT_EQ(easy[slot], full[slot]) << x << ", " << y << " slot " << slot;
+                }
+            }
+        }
 }
 
 TEST(enumerate, every_five_number_shape_adds_ways) {

@@ -87,7 +87,7 @@ TEST(game_end, the_no_hint_bonus_of_a_time_trial) {
         int total, bonus, logged;
     };
     for (auto [total, bonus, logged] : {row{433, 86, 519}, row{0, 0, 0}, row{5, 1, 6}, row{4, 0, 4},
-                                        row{8400, 1680, 80}}) { // 10080 keeps its last four characters
+                                        row{8400, 1680, 10080}}) { // logged whole
         scoring_fixture f(5, game_mode::time_trial);
         f.score.game_total = total;
         fake_random random;
@@ -218,11 +218,13 @@ TEST(game_record, one_record_with_the_game_and_the_player) {
     s.state.time_trial_mode = true;
     s.state.hint_delay_seconds = 1000;
     s.state.games_played = 3;
+    s.state.last_game_saved = false; // an earlier game of this run could not be saved
     ASSERT_TRUE(log_finished_game(s.log, s.state, s.time.today(), 519).ok);
     const auto contents = s.log.read_all();
     ASSERT_EQ(contents.records.size(), 1u);
     EXPECT_EQ(contents.records[0], (score_record{"Kim Lee", "12-13-2026", 5, true, 519, 1000}));
     EXPECT_EQ(s.state.last_game_score, 519);
+    EXPECT_TRUE(s.state.last_game_saved);
     EXPECT_EQ(s.state.games_played, 4);
 }
 
@@ -235,6 +237,7 @@ TEST(game_record, a_failed_write_is_reported) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error, "");
     EXPECT_EQ(state.last_game_score, 310) << "the report still shows the game just played";
+    EXPECT_FALSE(state.last_game_saved) << "and says that it was not saved";
 }
 
 } // namespace

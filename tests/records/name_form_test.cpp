@@ -37,6 +37,28 @@ TEST_F(sign_in_screen, opens_with_the_known_names_sorted_and_ok_disabled) {
     EXPECT_TRUE(screen->ok_button->isEnabled());
 }
 
+TEST(sign_in_list, lists_every_one_of_a_thousand_players_once_in_order) {
+    fake_services f;
+    for (int n = 1000; n >= 1; --n) // the log's order, the reverse of the list's
+        f.state.player_names.push_back("Player " + std::string(n < 1000 ? "0" : "") + (n < 100 ? "0" : "") +
+                                       (n < 10 ? "0" : "") + std::to_string(n));
+    name_form screen(f.bundle);
+    ASSERT_EQ(screen.player_name_list->count(), 1000);
+    EXPECT_EQ(screen.player_name_list->item(0)->text(), "Player 0001");
+    for (int row = 1; row < 1000; ++row)
+        ASSERT_LT(screen.player_name_list->item(row - 1)->text(), screen.player_name_list->item(row)->text());
+}
+
+TEST_F(sign_in_screen, lists_the_known_names_as_a_person_sorts_them) {
+    fake_services g;
+    g.state.player_names = {"Carl", "Zed", "ann", "\xC3\x89mile", "bob", "Ed"};
+    name_form form(g.bundle);
+    QStringList shown;
+    for (int i = 0; i < form.player_name_list->count(); ++i)
+        shown << form.player_name_list->item(i)->text();
+    EXPECT_EQ(shown.join(", "), QString::fromUtf8("ann, bob, Carl, Ed, \xC3\x89mile, Zed"));
+}
+
 TEST_F(sign_in_screen, a_new_name_is_accepted_with_ok_or_enter) {
     for (bool with_enter : {false, true}) {
         fake_services g;
@@ -63,6 +85,7 @@ TEST_F(sign_in_screen, refused_names_leave_the_screen_with_ok_disabled_and_the_b
     };
     for (auto [typed, title, text] : {
              row{"", "Name", "You must enter your name to play!"},
+             row{"   ", "Name", "You must enter your name to play!"},
              row{"bOB", "Name Error",
                  "Sorry, your first name is already being used by another player.  Please enter your first and last "
                  "name."},

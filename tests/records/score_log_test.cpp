@@ -2,13 +2,23 @@
 #include "records/score_log_file.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/private_mount.h"
 #include "support/temp_dir.h"
 
 namespace quorvel {
 namespace {
 
+using testing::private_tmpfs;
 using testing::read_bytes;
 using testing::temp_dir;
 using testing::write_bytes;
@@ -27,7 +37,8 @@ TEST(score_record_format, writes_the_six_items_with_crlf) {
 
 TEST(score_record_format, reads_back_what_it_writes) {
     for (const auto& r : {record("Ann", 5, true, 310, 1000), record("Smith, Jo", 7, false, 1234, 15),
-                          record("  two  blanks ", -5, false, 0, 60), record("Zoë Ærø", 0, true, 9999, 5)}) {
+                          record("  two  blanks ", -5, false, 0, 60), record("Zoë Ærø", 0, true, 9999, 5),
+                          record("Kim", 9, true, 12345, 60)}) { // a time trial can pass 10,000
         auto line = format_record(r);
         line.resize(line.size() - 2);
         EXPECT_EQ(parse_record(line), r) << line;
@@ -52,13 +63,31 @@ TEST(score_record_format, accepts_blanks_before_items_and_refuses_what_is_not_a_
     }
 }
 
-TEST(score_record_format, keeps_the_last_four_characters_of_the_total) {
-    struct row {
-        int total, logged;
+TEST(score_record_format, every_item_must_be_a_value_the_game_writes) {
+    const auto line = [](std::string_view date, std::string_view level, std::string_view score,
+                         std::string_view delay) {
+        return "\"Ann\",\"" + std::string(date) + "\"," + std::string(level) + ",#FALSE#," +
+               std::string(score) + "," + std::string(delay);
     };
-    for (auto [total, logged] : {row{234, 234}, row{1234, 1234}, row{9999, 9999}, row{10234, 234}, row{0, 0},
-                                 row{12345, 2345}, row{-12, -12}}) {
-        EXPECT_EQ(logged_score(total), logged) << total;
+    struct row {
+        std::string_view date, level, score, delay;
+        bool read;
+    };
+    for (auto [date, level, score, delay, read] : {
+             row{"01-02-2026", "-5", "0", "5", true},       row{"12-31-2026", "12", "32767", "60", true},
+             row{"02-29-2028", "0", "12345", "1000", true}, row{"01-02-2026", "-6", "10", "15", false},
+             row{"01-02-2026", "13", "10", "15", false},    row{"01-02-2026", "3", "-1", "15", false},
+             row{"01-02-2026", "3", "32768", "15", false},  row{"01-02-2026", "3", "10", "0", false},
+             row{"01-02-2026", "3", "10", "7", false},      row{"01-02-2026", "3", "10", "65", false},
+             row{"01-02-2026", "3", "10", "100", false}, // 1000 cut short
+             row{"01-02-2026", "3", "10", "999", false},    row{"02-29-2026", "3", "10", "15", false},
+             row{"02-30-2028", "3", "10", "15", false},     row{"13-01-2026", "3", "10", "15", false},
+             row{"00-10-2026", "3", "10", "15", false},     row{"04-31-2026", "3", "10", "15", false},
+             row{"1-2-2026", "3", "10", "15", false},       row{"01-02-202", "3", "10", "15", false},
+             row{"01/02/2026", "3", "10", "15", false},     row{"", "3", "10", "15", false},
+         }) {
+        EXPECT_EQ(parse_record(line(date, level, score, delay)).has_value(), read)
+            << line(date, level, score, delay);
     }
 }
 
@@ -100,16 +129,20 @@ TEST_F(score_log_on_disk, appends_records_in_order_of_the_games) {
     EXPECT_EQ(distinct_names(contents.records), (std::vector<std::string>{"Ann", "ann"}));
 }
 
-TEST_F(score_log_on_disk, reads_lf_lines_and_skips_malformed_ones_between_good_ones) {
+// LF (other systems), CR alone (old files), runs of CRs before a LF: every one ends a line.
+TEST_F(score_log_on_disk, reads_every_kind_of_line_end_and_skips_malformed_lines_between_good_ones) {
     write_bytes(log.file(), "\"Ann\",\"01-01-2026\",1,#FALSE#,100,15\n"
                             "this line is not a record\r\n"
                             "\r\n"
                             "\"Bob\",\"01-01-2026\",2,#TRUE#\r\n"
-                            "\"Cy\",\"01-02-2026\",-2,#TRUE#,50,60\r\n");
+                            "\"Cy\",\"01-02-2026\",-2,#TRUE#,50,60\r"
+                            "\"Dee\",\"01-01-2026\",2,#TRUE#,200,20\r\r\n"
+                            "\"Eve\",\"01-02-2026\",-2,#TRUE#,50,60\r\r\r\n");
     auto contents = log.read_all();
-    ASSERT_EQ(contents.records.size(), 2u);
-    EXPECT_EQ(contents.records[0].player_name, "Ann");
-    EXPECT_EQ(contents.records[1].player_name, "Cy");
+    std::vector<std::string> names;
+    for (const auto& r : contents.records)
+        names.push_back(r.player_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Cy", "Dee", "Eve"}));
     EXPECT_EQ(contents.skipped_lines, 2);
 }
 
@@ -168,6 +201,181 @@ TEST_F(score_log_on_disk, a_file_that_cannot_be_written_is_reported) {
     auto appended = log.append(record("Ann", 1, false, 5, 15));
     EXPECT_FALSE(appended.ok);
     EXPECT_FALSE(appended.error.empty());
+}
+
+TEST_F(score_log_on_disk, a_torn_crlf_at_the_end_gets_only_its_missing_lf) {
+    const std::string ann = format_record(record("Ann", 1, false, 100, 15));
+    write_bytes(log.file(), ann.substr(0, ann.size() - 1)); // the CR made it to disk, the LF did not
+    ASSERT_EQ(log.read_all().records.size(), 1u);
+    ASSERT_TRUE(log.append(record("Bob", 2, false, 200, 20)).ok);
+    EXPECT_EQ(read_bytes(log.file()), ann + format_record(record("Bob", 2, false, 200, 20)));
+    EXPECT_EQ(log.read_all().records.size(), 2u);
+}
+
+// A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, shows no record that the
+// game did not write, and the next game's record is added without losing any of them.
+TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_invents_none) {
+    const std::vector<score_record> games = {
+        record("Ann", 5, true, 310, 1000), record("Bob Lee", 7, false, 1234, 50),
+        record("Cy", -3, false, 42, 55), record("Dee", 2, true, 12345, 1000)};
+    std::string whole;
+    std::vector<std::size_t> line_starts;
+    for (const auto& g : games) {
+        line_starts.push_back(whole.size());
+        whole += format_record(g);
+    }
+    const score_record next = record("Eve", 1, false, 99, 10);
+    for (std::size_t line : {std::size_t{1}, games.size() - 1}) { // a middle line and the last one
+        const std::size_t from = line_starts[line];
+        const std::size_t to = line + 1 < games.size() ? line_starts[line + 1] : whole.size();
+        for (std::size_t cut = from; cut <= to; ++cut) {
+            write_bytes(log.file(), whole.substr(0, cut));
+            const std::vector<score_record> whole_ones(games.begin(),
+                                                       games.begin() + static_cast<long>(line));
+            auto read = log.read_all().records;
+            if (cut >= to - 2) { // all but the line end made it
+                ASSERT_EQ(read.size(), line + 1) << "cut at " << cut;
+                EXPECT_EQ(read.back(), games[line]) << "cut at " << cut;
+                read.pop_back();
+            }
+            EXPECT_EQ(read, whole_ones) << "cut at " << cut;
+
+            ASSERT_TRUE(log.append(next).ok);
+            auto after = log.read_all().records;
+            auto want = whole_ones;
+            if (cut >= to - 2) want.push_back(games[line]);
+            want.push_back(next);
+            EXPECT_EQ(after, want) << "cut at " << cut;
+        }
+    }
+}
+
+// Fills the disk part way through an append: on a tiny file system of our own where the machine allows it,
+// otherwise with a file size limit, which cuts the write short the same way.
+TEST_F(score_log_on_disk, a_write_cut_short_by_a_full_disk_leaves_the_log_as_it_was) {
+    const std::filesystem::path folder = dir / "small-disk";
+    std::filesystem::create_directory(folder);
+    private_tmpfs small_disk(folder, 8);
+    score_log_file full{folder / "math.txt"};
+
+    // The log ends 20 bytes before a page boundary, and the disk has no page left for the rest.
+    const auto around_name = format_record(record("", 1, false, 100, 15)).size();
+    const std::string before = format_record(record(std::string(4076 - around_name, 'A'), 1, false, 100, 15));
+    ASSERT_EQ(before.size(), 4076u);
+    write_bytes(full.file(), before);
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    if (small_disk.mounted()) {
+        write_bytes(folder / "ballast", std::string(4096, 'x'));
+    } else {
+        rlimit limit = old_limit;
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const auto outcome = full.append(record("Bob", 2, false, 1274, 1000));
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("could not be written"), std::string::npos) << outcome.error;
+    EXPECT_EQ(read_bytes(full.file()), before) << "no part of the record stays behind";
+    auto contents = full.read_all();
+    EXPECT_EQ(contents.records.size(), 1u);
+    EXPECT_EQ(contents.skipped_lines, 0);
+
+    std::filesystem::remove(folder / "ballast");
+    ASSERT_TRUE(full.append(record("Bob", 2, false, 1274, 1000)).ok);
+    EXPECT_EQ(read_bytes(full.file()), before + format_record(record("Bob", 2, false, 1274, 1000)));
+}
+
+TEST_F(score_log_on_disk, a_log_of_blank_lines_costs_no_memory_per_line) {
+    write_bytes(log.file(), std::string(2'000'000, '\n') + format_record(record("Ann", 1, false, 5, 15)));
+    auto contents = log.read_all();
+    EXPECT_TRUE(contents.outcome.ok);
+    ASSERT_EQ(contents.records.size(), 1u);
+    EXPECT_LT(contents.records.capacity(), 1000u) << "room was made for every line end";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+std::size_t virtual_memory_now() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    return 0;
+}
+
+// More records than memory holds: the reader keeps what it could read and says the log was not read whole,
+// rather than letting the game die at every start.
+TEST_F(score_log_on_disk, a_log_larger_than_memory_is_read_as_far_as_it_goes_and_says_so) {
+    if (address_sanitizer)
+        GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    {
+        std::ofstream out(log.file(), std::ios::binary);
+        const std::string line = format_record(record("Ann", 1, false, 5, 15));
+        for (int i = 0; i < 400'000; ++i)
+            out << line;
+    }
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = virtual_memory_now() + 24 * 1024 * 1024;
+            ::setrlimit(RLIMIT_AS, &limit);
+            const auto contents = log.read_all();
+            const bool told =
+                !contents.outcome.ok && contents.outcome.error.find("math.txt") != std::string::npos;
+            std::exit(told && !contents.records.empty() && contents.records.size() < 400'000 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A FIFO (or a device) named math.txt would wait for a writer for ever; the game must go on with a clear
+// message, the one a folder of that name gives. Run apart, so that a hang ends in a failure.
+TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_once) {
+    EXPECT_EXIT(
+        {
+            ::alarm(5);
+            const auto refusals = [this] {
+                return std::vector<std::string>{log.ensure_exists().error, log.read_all().outcome.error,
+                                                log.append(record("Ann", 1, false, 5, 15)).error};
+            };
+            ::mkfifo(log.file().c_str(), 0644);
+            const auto fifo = refusals();
+            std::filesystem::remove(log.file());
+            std::filesystem::create_directory(log.file());
+            const auto folder = refusals();
+            const bool same = fifo[0].find("not a file") != std::string::npos &&
+                              std::all_of(fifo.begin(), fifo.end(), [&](auto& e) { return e == fifo[0]; }) &&
+                              folder == fifo;
+            if (!same) std::fprintf(stderr, "%s / %s\n", fifo[0].c_str(), folder[0].c_str());
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// An existing log that cannot be written is not a log that "could not be created".
+TEST_F(score_log_on_disk, an_existing_read_only_log_says_it_cannot_be_written) {
+    const std::filesystem::path folder = dir / "read-only";
+    std::filesystem::create_directory(folder);
+    private_tmpfs read_only_disk(folder, 64);
+    score_log_file kept{folder / "math.txt"};
+    write_bytes(kept.file(), format_record(record("Ann", 1, false, 5, 15)));
+    if (read_only_disk.mounted())
+        ASSERT_TRUE(read_only_disk.make_read_only());
+    else if (::geteuid() != 0)
+        std::filesystem::permissions(kept.file(), std::filesystem::perms::owner_read);
+    else
+        GTEST_SKIP() << "root writes to any file, and no file system of our own can be made here";
+    const auto outcome = kept.ensure_exists();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error.find("created"), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find("cannot be written"), std::string::npos) << outcome.error;
+    EXPECT_EQ(kept.read_all().records.size(), 1u) << "it is still read";
 }
 
 } // namespace

@@ -2,48 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/shared_state.h"
 
 namespace quorvel {
 namespace {
 
-TEST(ranks, thresholds_of_both_ladders) {
+// Both ladders whole: each step's threshold T, with T - 1 still on the step below, and its caption as the
+// game shows it.
+TEST(ranks, every_step_of_both_ladders_from_its_threshold_and_its_caption) {
+    struct row {
+        bool time_trial;
+        int rank;
+        int threshold;
+        std::string_view caption;
+    };
+    for (auto [time_trial, rank, threshold, caption] : {
+             row{false, 0, 0, "   0   NOVICE"},
+             row{false, 1, 800, "  800   LEARNER"},
+             row{false, 2, 900, "  900   VETERAN"},
+             row{false, 3, 1000, "  1000   CALCULATOR"},
+             row{false, 4, 1100, "  1100   MATH PRO"},
+             row{false, 5, 1150, "  1150   MATH WHIZ"},
+             row{false, 6, 1200, "  1200   MATH GENIUS"},
+             row{false, 7, 1230, "  1230   EINSTEIN"},
+             row{true, 0, 0, "   0   NOVICE"},
+             row{true, 1, 150, "  150   LEARNER"},
+             row{true, 2, 300, "  300   VETERAN"},
+             row{true, 3, 450, "    450   CALCULATOR"},
+             row{true, 4, 600, "    600   MATH PRO"},
+             row{true, 5, 750, "    750   MATH WHIZ"},
+             row{true, 6, 1000, "  1000   MATH GENIUS"},
+             row{true, 7, 1250, "  1250   EINSTEN"},
+         }) {
+        const auto ladder = time_trial ? " time trial" : " ten-problem";
+        EXPECT_EQ(rank_of(threshold, time_trial), rank) << threshold << ladder;
+        EXPECT_EQ(rank_of(threshold - 1, time_trial), std::max(rank - 1, 0)) << threshold - 1 << ladder;
+        EXPECT_EQ(ladder_caption(rank, time_trial), caption) << rank << ladder;
+    }
+    EXPECT_EQ(promotion_name(1), "PLAYER");
+    EXPECT_EQ(promotion_name(7), "EINSTEIN");
+}
+
+TEST(ranks, averages_rank_unrounded_and_the_top_step_has_no_ceiling) {
     struct row {
         double value;
         bool time_trial;
         int rank;
     };
     for (auto [value, time_trial, rank] : {
-             row{0, false, 0},
-             row{799, false, 0},
-             row{800, false, 1},
-             row{1229, false, 6},
-             row{1230, false, 7},
              row{9999, false, 7},
-             row{-5, false, 0},
-             row{1250, true, 7},
-             row{1249, true, 6},
-             row{150, true, 1},
-             row{149, true, 0},
-             row{999, true, 5},
+             row{12345, true, 7},
              row{1229.5, false, 6},
              row{799.95, false, 0},
              row{1149.9, false, 4},
-             row{1150, false, 5},
+             row{999.5, true, 5},
          }) {
         EXPECT_EQ(rank_of(value, time_trial), rank) << value << (time_trial ? " time trial" : "");
     }
-}
-
-TEST(ranks, captions_and_names_as_the_game_spells_them) {
-    EXPECT_EQ(ladder_caption(0, false), "   0   NOVICE");
-    EXPECT_EQ(ladder_caption(1, false), "  800   LEARNER");
-    EXPECT_EQ(ladder_caption(7, false), "  1230   EINSTEIN");
-    EXPECT_EQ(ladder_caption(3, true), "    450   CALCULATOR");
-    EXPECT_EQ(ladder_caption(6, true), "  1000   MATH GENIUS");
-    EXPECT_EQ(ladder_caption(7, true), "  1250   EINSTEN");
-    EXPECT_EQ(promotion_name(1), "PLAYER");
-    EXPECT_EQ(promotion_name(7), "EINSTEIN");
 }
 
 // A log in which Kim's four-number level 1 ten-problem games are mixed with games that must not count.

@@ -246,6 +246,39 @@ TEST_F(report_screen, every_caption_fits_its_label) {
     }
 }
 
+// A time trial can pass 10,000: the whole total is logged, read back, shown and ranked.
+TEST_F(report_screen, a_five_digit_total_is_shown_whole_and_ranks) {
+    auto& report = open(9, true, {700, 12345});
+    EXPECT_EQ(text_of(report, "player_score"), " 12345");
+    EXPECT_EQ(text_of(report, "player_highest_score"), " 12345");
+    EXPECT_EQ(report.report().game_rank, 7);
+    EXPECT_EQ(text_of(report, "high_scores_label"), "Your Highest Scores:   12345    700   ");
+    EXPECT_LE(report.player_score->sizeHint().width(), report.player_score->width());
+}
+
+// The log could not take the game (a full disk): the score still shows, and beside it that it was not saved,
+// so a highest score below it makes sense.
+TEST_F(report_screen, a_game_the_log_could_not_take_says_so_beside_its_score) {
+    log_games(9, true, {700});
+    f.state.player_name = "Kim Lee";
+    f.state.player_first_name = "Kim";
+    f.state.game_level = 9;
+    f.state.time_trial_mode = true;
+    f.state.ten_problem_mode = false;
+    f.state.last_game_score = 1274;
+    f.state.last_game_saved = false;
+    screen = std::make_unique<show_scores_form>(f.bundle);
+    for (auto [name, caption] : {std::pair{"this_label", "THIS GAME"},
+                                 {"this_label_shadow", "THIS GAME"},
+                                 {"game_label", "NOT SAVED"},
+                                 {"game_label_shadow", "NOT SAVED"},
+                                 {"player_score", " 1274"},
+                                 {"player_highest_score", " 700"}})
+        EXPECT_EQ(text_of(*screen, name), caption) << name;
+    for (QLabel* label : {screen->this_label, screen->game_label})
+        EXPECT_LE(label->sizeHint().width(), label->width());
+}
+
 TEST_F(report_screen, the_ladders_walk_to_their_ranks_and_blink_each_on_its_own) {
     auto& report = open(5, false, {800, 820, 1000}); // this game rank 3, average 873 rank 1
     EXPECT_EQ(ladders(), "######## ########");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "records/player_names.h"
+
 namespace quorvel {
 namespace {
 
@@ -25,27 +29,75 @@ TEST(new_name, refusals_and_acceptances) {
              {"Bobby", ""},
              {"Ann \"Nan\" Lee", "Name"},
              {"Ann\tLee", "Name"},
-             {" ", ""},
+             {" ", "Name"}, // blanks only: no name at all
+             {" \t\xC2\xA0 ", "Name"},
+             {"  Bob  ", "Name Error"},
+             {"Bob Smith ", ""},
          }) {
         auto refusal = check_new_name(typed, known);
         EXPECT_EQ(refusal ? refusal->title : "", title) << "'" << typed << "'";
     }
     EXPECT_EQ(check_new_name("", known)->text, "You must enter your name to play!");
-    EXPECT_EQ(check_new_name("bob", known)->text,
-              "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
+    EXPECT_EQ(check_new_name("bob", known)->text, "Sorry, your first name is already being used by another "
+                                                  "player.  Please enter your first and last name.");
     EXPECT_EQ(check_new_name("a\"b", known)->text,
               "Sorry, a name cannot contain quotation marks or control characters.");
 }
 
-TEST(new_name, first_name_is_up_to_the_first_blank) {
+// Characters that show nothing, spelled out.
+const std::string zero_width_space = "\u200B", zero_width_joiner = "\u200D",
+                  right_to_left_override = "\u202E", next_line = "\u0085", line_separator = "\u2028",
+                  byte_order_mark = "\uFEFF";
+
+// Names that look alike on the screen belong to one child: the same letters in another case, with blanks or
+// invisible marks around them, with an accent written as a separate mark.
+TEST(new_name, a_name_that_looks_like_a_known_one_is_refused) {
+    const std::vector<std::string> known = {"Ann",    " Cy",    "René",
+                                            "ŁUKASZ", "Straße", zero_width_space + "Dee"};
+    const std::string e_and_accent_apart = "Rene\u0301";
+    for (const std::string& typed :
+         {std::string("Ann "), std::string(" Ann"), std::string("ann"), std::string("Cy"), e_and_accent_apart,
+          std::string("łukasz"), std::string("STRASSE"), std::string("STRAẞE"), std::string("dee")}) {
+        auto refusal = check_new_name(typed, known);
+        ASSERT_TRUE(refusal) << typed;
+        EXPECT_EQ(refusal->title, "Name Error") << typed;
+    }
+    EXPECT_FALSE(check_new_name("Anne", known));
+    EXPECT_FALSE(check_new_name("Rena", known));
+}
+
+TEST(new_name, invisible_characters_are_refused_like_control_characters) {
+    for (const std::string& typed :
+         {zero_width_space + "Ann", "Ann" + zero_width_joiner + "Lee", right_to_left_override + "nnA",
+          "Ann" + next_line + "Lee", "Ann" + line_separator + "Lee", byte_order_mark + "Ann"}) {
+        auto refusal = check_new_name(typed, {});
+        ASSERT_TRUE(refusal) << typed;
+        EXPECT_EQ(refusal->text, "Sorry, a name cannot contain quotation marks or control characters.");
+    }
+    EXPECT_FALSE(check_new_name("Zoë Ærø 李", {})) << "letters of any script";
+}
+
+TEST(new_name, is_kept_without_the_blanks_around_it_and_its_first_name_is_up_to_the_first_blank) {
     shared_state state;
-    for (auto [typed, first] : {std::pair{"Mary Jane Lee", "Mary"}, {"Mary", "Mary"}, {" Mary", ""}}) {
+    for (auto [typed, name, first] : {std::tuple{"Mary Jane Lee", "Mary Jane Lee", "Mary"},
+                                      {"Mary", "Mary", "Mary"},
+                                      {" Mia", "Mia", "Mia"},
+                                      {"\tMia  Lee \xC2\xA0", "Mia  Lee", "Mia"}}) {
         sign_in_new_player(state, typed);
-        EXPECT_EQ(state.player_name, typed);
+        EXPECT_EQ(state.player_name, name);
         EXPECT_EQ(state.player_first_name, first);
     }
     EXPECT_EQ(state.games_played, 0);
     EXPECT_FALSE(state.puzzle_tutorial_seen);
+}
+
+TEST(known_names, are_sorted_as_people_read_them_in_their_language) {
+    using names = std::vector<std::string>;
+    EXPECT_EQ(sorted_as_people_read({"Carl", "Zed", "ann", "bob"}, "en"),
+              (names{"ann", "bob", "Carl", "Zed"}));
+    const names with_a_ring = {"Zed", "\xC3\x85sa", "Bob"}; // Åsa
+    EXPECT_EQ(sorted_as_people_read(with_a_ring, "de"), (names{"\xC3\x85sa", "Bob", "Zed"}));
+    EXPECT_EQ(sorted_as_people_read(with_a_ring, "sv"), (names{"Bob", "Zed", "\xC3\x85sa"})) << "Å after Z";
 }
 
 TEST(returning_player, is_sent_back_to_the_last_puzzle_game_with_its_settings) {

@@ -56,6 +56,7 @@ public:
     };
     void play(sound s) override { events.push_back({false, s}); }
     void beep() override { events.push_back({true, sound::pop}); }
+    void warm_up() override { ++warm_ups; }
 
     std::vector<sound> sounds() const {
         std::vector<sound> out;
@@ -72,6 +73,7 @@ public:
     void clear() { events.clear(); }
 
     std::vector<event> events;
+    int warm_ups = 0;
 };
 
 // Answers the yes/no questions from a script (No when the script runs out) and remembers every box shown.

@@ -1,5 +1,6 @@
 #include "ui/qt_sound_player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -40,6 +41,25 @@ TEST(qt_sound_player, has_every_sound_and_the_beep_built_in) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_TRUE(file.read(12).startsWith("RIFF")) << name.toStdString();
     }
+}
+
+// Making an effect opens the audio output and starts loading its file: nothing of it may come before the title
+// shows. The player makes an effect when its sound first plays, or when the warm-up reaches it, one on each
+// turn of the event loop, the title's drumroll at once.
+TEST(qt_sound_player, makes_each_effect_on_its_first_play_or_in_the_warm_up) {
+    qt_sound_player player;
+    EXPECT_EQ(player.effects_made(), 0);
+    player.play(sound::tada);
+    player.play(sound::tada);
+    EXPECT_EQ(player.effects_made(), 1);
+    player.beep();
+    EXPECT_EQ(player.effects_made(), 2);
+
+    player.warm_up();
+    EXPECT_EQ(player.effects_made(), 3) << "the drumroll at once";
+    for (int turn = 0; turn < 40 && player.effects_made() < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(player.effects_made(), 20) << "every sound and the beep";
 }
 
 } // namespace

@@ -10,8 +10,9 @@
 //
 // For the other screens a few environment variables set the shared state a screen reads, as the game would
 // have left it: QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial),
-// QUORVEL_LAST_SCORE, QUORVEL_SOUND (0 for sound off), and QUORVEL_WAIT_MS: how long the screen runs before
-// it is taken, so its timers can move it on (a promotion screen, an animation).
+// QUORVEL_LAST_SCORE, QUORVEL_LAST_SAVED (0 when the log could not take that game), QUORVEL_SOUND (0 for
+// sound off), and QUORVEL_WAIT_MS: how long the screen runs before it is taken, so its timers can move it on
+// (a promotion screen, an animation).
 //
 // The warm-up screen, Multiple_Choice_form, with a state= is played like a puzzle screen (see warmup_states.h);
 // its kind is level=N, a game_level code from -5 to 0.
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     state.time_trial_mode = setting("QUORVEL_TIME_TRIAL", 0) != 0;
     state.ten_problem_mode = !state.time_trial_mode;
     state.last_game_score = setting("QUORVEL_LAST_SCORE", state.last_game_score);
+    state.last_game_saved = setting("QUORVEL_LAST_SAVED", 1) != 0;
     state.sound_on = setting("QUORVEL_SOUND", 1) != 0;
 
     const std::string screen_name = argv[1];

@@ -1,0 +1,56 @@
+// Opening a puzzle screen happens inside the click that asks for it, so it must feel immediate. Measured
+// offscreen, from building the screen to its first paint. The first opening of a run also loads the font
+// sizes the screen needs: a profile of `first_opening` (one variant per process) shows that cost, the
+// benchmark the openings that follow.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QPixmap>
+#include <set>
+
+#include "puzzle_board/puzzle_screen.h"
+#include "records/name_form.h"
+#include "support/fakes.h"
+
+namespace {
+
+[[gnu::noinline]] void open_puzzle_screen(quorvel::services& services, const quorvel::puzzle_variant& variant) {
+    quorvel::puzzle_screen screen(services, variant);
+    benchmark::DoNotOptimize(screen.grab());
+}
+
+// As in a game: the sign-in screen has been shown (its fonts are loaded), then the puzzle screen opens for
+// the first time in the run.
+[[gnu::noinline]] void first_opening(quorvel::services& services, const quorvel::puzzle_variant& variant) {
+    open_puzzle_screen(services, variant);
+}
+
+void open_screen(benchmark::State& state, quorvel::puzzle_variant (*variant)()) {
+    static std::set<int> opened_before;
+    quorvel::testing::fake_services fakes;
+    fakes.state.game_level = variant().first_level_code;
+    if (opened_before.insert(variant().first_level_code).second) {
+        quorvel::name_form(fakes.bundle).grab();
+        first_opening(fakes.bundle, variant());
+    }
+    for (auto _ : state)
+        open_puzzle_screen(fakes.bundle, variant());
+}
+BENCHMARK_CAPTURE(open_screen, threeDM, &quorvel::puzzle_variant::threeDM)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, threeD4, &quorvel::puzzle_variant::threeD4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen, threeDS, &quorvel::puzzle_variant::threeDS)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// start_to_title [signin]
+//
+// The game's own start, wired as main.cpp wires it, ending at the first paint of the title screen; with
+// `signin`, the title hands over as soon as it has done its work on the score log, and the run ends at the
+// first paint of the sign-in screen, printing how long that took after the hand-over. Timed from outside
+// (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score log to
+// measure.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/screen_catalogue.h"
+#include "app/startup_form.h"
+#include "records/name_form.h"
+#include "records/score_log_file.h"
+#include "ui/qt_sound_player.h"
+#include "ui/real_services.h"
+
+namespace {
+
+// Ends the run after the first paint of a window of the given kind.
+template <class window> class end_after_first_paint : public QObject {
+public:
+    explicit end_after_first_paint(std::function<void()> on_paint) : on_paint_(std::move(on_paint)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<window*>(watched) && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, on_paint_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> on_paint_;
+    bool done_ = false;
+};
+
+// At once, before any other work the paint left waiting for the next turn of the event loop.
+[[noreturn]] void end_now() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool to_sign_in = argc > 1 && QByteArray(argv[1]) == "signin";
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quorvel::shared_state state;
+    quorvel::system_clock time;
+    quorvel::system_random random(time);
+    quorvel::qt_sound_player sound;
+    quorvel::message_box_dialogs ask;
+    quorvel::window_navigator screens;
+    quorvel::score_log_file log;
+    quorvel::services services{state, time, random, sound, ask, screens, log};
+    screens.attach(services);
+    quorvel::add_built_screens(screens);
+
+    QElapsedTimer since_hand_over;
+    end_after_first_paint<quorvel::name_form> sign_in_painted([&] {
+        std::printf("sign-in painted %.1f ms after the hand-over, %d names\n", since_hand_over.nsecsElapsed() / 1e6,
+                    state.player_count());
+        end_now();
+    });
+    end_after_first_paint<quorvel::startup_form> title_painted([&] {
+        if (!to_sign_in) end_now();
+        // The title's own work comes after its first paint: wait for it as the player would, then press a key.
+        QTimer::singleShot(50, qApp, [&] {
+            auto* title = qobject_cast<quorvel::startup_form*>(QApplication::activeWindow());
+            QWidget* target = title ? static_cast<QWidget*>(title) : QApplication::topLevelWidgets().value(0);
+            since_hand_over.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(target, &press);
+        });
+    });
+    app.installEventFilter(&title_painted);
+    app.installEventFilter(&sign_in_painted);
+
+    screens.open(quorvel::screen_id::startup_form);
+    return QApplication::exec();
+}
