@@ -15,7 +15,7 @@ class game_menu_bar : public QMenuBar {
     Q_OBJECT
 public:
     struct options {
-        bool combat_built = false; // the two-player race comes with its own screens' work
+        bool combat_built = true; // the two-player race of the three- and four-number screens
     };
 
     game_menu_bar(game_window& host, menu_host which, services& s, options built);

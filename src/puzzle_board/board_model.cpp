@@ -84,7 +84,6 @@ board_result board_model::click_item(int i) {
     if (square && variant_.in_use_squares_guarded && item(i).state == item_state::in_use) return r;
 
     r.hide_first_hint_offer = true;
-    if (square) no_solution_button_shown_ = false;
     const auto refuse = [&] { r.sounds.push_back(sound::m_error); };
 
     if (!square && wrong_mark_showing()) {
@@ -119,6 +118,9 @@ board_result board_model::click_item(int i) {
     }
 
     r.number_picked = true;
+    // Only a square that is taken ends the chance to claim: in combat a square clicked before anyone buzzed is
+    // refused, and the player who buzzes may still claim.
+    if (square) no_solution_button_shown_ = false;
     item_at(i).clickable = false;
     ++numbers_in_step_;
     if (numbers_in_step_ == 1) {

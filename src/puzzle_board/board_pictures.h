@@ -14,6 +14,10 @@ namespace quorvel {
 
 // The puzzle screens' own pictures, painted with QPainter so they stay crisp at any display scale.
 
+inline QRect qrect(const pixel_rect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
 // The travelling cube of the move animation: a green cube with a black outline filling a square box.
 QPixmap green_cube_pixmap(int size, qreal device_pixel_ratio);
 

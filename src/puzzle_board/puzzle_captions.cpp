@@ -40,8 +40,8 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
             o.ten_problem_checked = true;
         }
         o.no_solution_menu_enabled = variant.level_of(state.game_level) >= 3;
-        o.p_player_score_label = variant.p_player_score_caption;
-        o.q_player_score_label = variant.q_player_score_caption;
+        o.p_player_score_label = player_score_caption(variant, combat_player::p, 0);
+        o.q_player_score_label = player_score_caption(variant, combat_player::q, 0);
     } else {
         o.time_trial_checked = state.time_trial_mode;
         o.ten_problem_checked = !state.time_trial_mode;
@@ -67,6 +67,11 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     if (variant.clears_returning_to_scores) state.returning_to_scores = false;
     state.problem_number = 0;
     return o;
+}
+
+std::string player_score_caption(const puzzle_variant& variant, combat_player who, int points) {
+    return (who == combat_player::p ? variant.p_player_score_words : variant.q_player_score_words) +
+           plain_text(points);
 }
 
 start_click start_click_action(const puzzle_variant& variant, const std::string& start_caption) {

@@ -6,6 +6,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/time_trial_suggestion.h"
 #include "puzzle_board/puzzle_variant.h"
+#include "puzzle_scoring/combat_match.h"
 
 namespace quorvel {
 
@@ -37,6 +38,10 @@ struct puzzle_opening {
 // Opens a puzzle screen for a new game: brings the shared state in line (combat turns hints off, the
 // ten-problem flag, the suggestion counted once, `problem_number` 0) and says what to show.
 puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& variant);
+
+// A combat player's score label: "Score " and the points with no blank before them (on the four-number screen
+// P's label reads "Score  " with two blanks).
+std::string player_score_caption(const puzzle_variant& variant, combat_player who, int points);
 
 // ---- a new problem ----
 

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/click_watch.h"
+#include "puzzle_board/combat_panel.h"
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
@@ -85,10 +86,6 @@ const QColor prompt_blue{0, 0, 160};
 const QColor warning_yellow{255, 255, 0};
 const QColor note_yellow{255, 255, 200};
 
-QRect qrect(const pixel_rect& r) {
-    return {r.left, r.top, r.width, r.height};
-}
-
 // A square, slot or answer's frame: a few pixels left of and above it, as wide on the right and below.
 QRect frame_rect(const pixel_rect& r, const puzzle_layout& l) {
     return {r.left - l.frame_left, r.top - l.frame_above, r.width + 2 * l.frame_left,
@@ -125,6 +122,16 @@ puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
     build_buttons(body);
     build_status_bar(body);
     build_end_pictures(body);
+    if (variant().has_combat) {
+        combat_controls = new combat_panel(
+            body, variant(), [this] { on_skip(); },
+            [this] {
+                if (variant().combat_label_clicks_beep && s.state.sound_on) s.sound.beep();
+            });
+        new key_preview(
+            this, [this] { return in_combat() && match_.key_capture(); },
+            [this](char typed) { return on_key(typed); });
+    }
     trail = new glide_trail(body, variant().layout.cube_size);
     trail->setGeometry(body->rect());
     trail->hide();
@@ -544,12 +551,14 @@ void puzzle_screen::build_end_pictures(QWidget* body) {
 // ---- a game and its problems ----
 
 bool puzzle_screen::in_combat() const {
-    return variant().has_combat && s.state.combat_mode;
+    return choice_.combat();
 }
 
 void puzzle_screen::begin_game() {
     quiet_unload = false;
     const puzzle_opening o = open_puzzle_screen(s.state, variant());
+    // The game plays, shows and logs this choice to its end; the menus change the shared state for the next.
+    choice_ = game_choice_from(s.state, variant().has_combat);
     if (o.suggest_time_trial) s.ask.inform(time_trial_suggestion_title, time_trial_suggestion_text);
 
     menu_marks marks;
@@ -575,6 +584,9 @@ void puzzle_screen::begin_game() {
     board_ = board_model(variant());
     score_ = std::make_unique<puzzle_score>(s.state.game_level, mode_on_screen(s.state));
     pictures_ = std::make_unique<end_pictures>(s.state.game_level);
+    match_ = {};
+    const puzzle_layout& l = variant().layout;
+    HINT_LABEL->setGeometry(qrect(in_combat() ? l.hint_label_in_combat : l.hint_label));
     problem_ = {};
     no_solution_count_ = 0;
     first_offer_ = first_hint_ = second_offer_ = second_hint_ = false;
@@ -618,6 +630,7 @@ void puzzle_screen::set_up_problem() {
     problem_ = choose_problem(variant().numbers, level_within_size(s.state.game_level),
                               s.state.problem_number, in_combat(), no_solution_count_, s.random);
     board_.start_problem({problem_.puzzle_numbers, problem_.target, s.state.game_level, in_combat()});
+    if (in_combat()) match_.start_problem();
     set_text(*HINT_LABEL, problem_.hint_text);
     if (second_hint_label) second_hint_label->clear();
     problem_shown_ = true;
@@ -681,10 +694,13 @@ void puzzle_screen::take(const board_result& r) {
     if (r.hide_second_hint_offer) second_offer_ = false;
     if (r.hide_second_hint_label) second_hint_ = false;
     if (r.second_hint_text && second_hint_label) set_text(*second_hint_label, *r.second_hint_text);
+    if (r.number_picked && in_combat()) match_.number_picked(s.time.now());
     // The board has already sounded the error of a wrong step.
     if (r.step_wrong) score_->wrong_entry();
+    if (r.wrong_mark_clicked_in_combat) settle(match_.miss(combat_miss::wrong_step, s.time.now()));
     if (r.problem_solved) {
         score_->problem_done(s.time.now(), s.state.problem_number);
+        if (in_combat()) settle(match_.success());
         // The five-number screen ends the problem once the player has seen the system's steps.
         if (!variant().system_finishes()) finish_problem(problem_ending::solved);
     }
@@ -711,8 +727,10 @@ void puzzle_screen::on_second_hint() {
 
 void puzzle_screen::on_no_solution() {
     if (!board_.no_solution_button_shown() || !score_->problem_running) return;
-    const claim_result claim =
-        judge_claim(*score_, problem_.no_solution_puzzle, s.time.now(), s.state.problem_number);
+    // In combat only the player who owns the board claims; during a steal nobody does.
+    const bool answering = in_combat() && match_.answering();
+    const claim_result claim = judge_claim(*score_, problem_.no_solution_puzzle, s.time.now(),
+                                           s.state.problem_number, in_combat() && !answering);
     play(claim.sounds);
     if (claim.verdict == claim_verdict::ignored) return;
     board_.hide_no_solution_button();
@@ -720,18 +738,57 @@ void puzzle_screen::on_no_solution() {
         // A done problem: no hint is offered any more and no square may be picked.
         board_.mark_solution_started();
         board_.set_squares_clickable(false);
+        if (in_combat()) settle(answering ? match_.success() : match_.done_without_answer());
         finish_problem(problem_ending::claimed);
     } else {
-        board_.show_prompt(claim.prompt, prompt_style::warning);
+        const combat_turn miss =
+            answering ? match_.miss(combat_miss::wrong_claim, s.time.now()) : combat_turn{};
+        settle(miss);
+        // Once both players have tried, the prompt keeps sending them to the next problem.
+        if (!miss.problem_closed) board_.show_prompt(claim.prompt, prompt_style::warning);
     }
     render();
+}
+
+// ---- combat ----
+
+bool puzzle_screen::on_key(char typed) {
+    if (!in_combat()) return false;
+    const combat_turn turn = match_.key(typed, s.time.now());
+    settle(turn);
+    render();
+    return turn != combat_turn{};
+}
+
+void puzzle_screen::on_skip() {
+    if (!in_combat() || !match_.skip_shown()) return;
+    play_if_sound_on(s, sound::Musica);
+    settle(match_.skip());
+    render();
+}
+
+// What a turn of the match asks of the board and the start button.
+void puzzle_screen::settle(const combat_turn& turn) {
+    if (turn.clear_board) {
+        board_.clear_to_empty_board();
+        trail->wipe();
+    }
+    if (turn.squares_clickable) board_.set_squares_clickable(*turn.squares_clickable);
+    if (turn.prompt) board_.show_prompt(*turn.prompt, prompt_style::guidance);
+    if (turn.problem_closed) {
+        first_hint_ = true; // HINT_LABEL holds the first step of a solution in combat
+        board_.hide_no_solution_button();
+        set_text(*start_label, std::string(next_problem_caption));
+        start_font_size_ = 16;
+        start_shown_ = true;
+    }
 }
 
 // ---- the end of a problem and of the game ----
 
 void puzzle_screen::finish_problem(problem_ending how) {
     const game_progress progress{s.state.problem_number, score_->solving_seconds, s.state.time_trial_seconds,
-                                 0, 0};
+                                 match_.points(combat_player::p), match_.points(combat_player::q)};
     const game_end end = end_of_problem(*score_, progress, how, s.state.sound_on, s.random);
     set_text(*start_label, end.start_caption);
     start_font_size_ = 16;
@@ -766,7 +823,8 @@ void puzzle_screen::write_score_record(int score) {
 void puzzle_screen::on_timer1() {
     if (!score_->problem_running) return;
     const double now = s.time.now();
-    if (score_->live()) {
+    // A combat game offers no hint, whatever the Hint Delay menu says during it.
+    if (score_->live() && !in_combat()) {
         const hint_offers due = hint_offers_due(
             s.state.game_level, now, score_->problem_start_time, s.state.hint_delay_seconds,
             {board_.solution_started(), board_.second_step_started(), board_.first_step_ok_time()},
@@ -774,13 +832,14 @@ void puzzle_screen::on_timer1() {
         first_offer_ = first_offer_ || due.first;
         second_offer_ = second_offer_ || due.second;
         play(due.sounds);
-        score_->update(now);
     }
+    if (score_->live()) score_->update(now);
     take(board_.tick(now));
     render();
 }
 
 void puzzle_screen::on_timer2() {
+    if (in_combat()) settle(match_.tick(s.time.now(), board_.wrong_mark_showing()));
     if (const auto left = score_->time_left_caption(s.time.now(), s.state.time_trial_seconds))
         set_text(*Problem_number_label, *left);
     play(pictures_->tick());
@@ -848,6 +907,10 @@ void puzzle_screen::render() {
     }
 
     render_captions();
+    if (combat_controls) combat_controls->render(match_, in_combat() && problem_shown_);
+    if (no_solution_image)
+        point_with(*no_solution_image,
+                   !in_combat() || match_.claim_clickable() ? cursor_kind::hand : cursor_kind::no_drop);
     correct_image->setVisible(pictures_->correct_visible());
     GAME_OVER->setVisible(pictures_->game_over_visible());
     hint_bonus_screen->setVisible(pictures_->bonus_visible());
@@ -941,6 +1004,16 @@ void puzzle_screen::render_captions() {
         set_text(*time_bonus, score_->time_bonus_caption);
         set_text(*total_game_score_label, score_->total_caption);
     }
+    // A combat game has no score of its own to show; its countdown comes and goes.
+    score_label->setVisible(!in_combat());
+    average_score_label->setVisible(!in_combat() || match_.countdown());
+    if (!in_combat()) return;
+    // The players' points stand where the bonus and the total stand in other games; the countdown where the
+    // average does.
+    set_text(*total_game_score_label,
+             status_points_caption(combat_player::p, match_.points(combat_player::p)));
+    set_text(*time_bonus, status_points_caption(combat_player::q, match_.points(combat_player::q)));
+    if (match_.countdown()) set_text(*average_score_label, *match_.countdown());
 }
 
 } // namespace quorvel

@@ -6,15 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/game_choice.h"
 #include "puzzle_board/board_model.h"
 #include "puzzle_board/board_pictures.h"
 #include "puzzle_generation/choose_problem.h"
+#include "puzzle_scoring/combat_match.h"
 #include "puzzle_scoring/game_end.h"
 #include "puzzle_scoring/puzzle_score.h"
 #include "ui/game_window.h"
 
 namespace quorvel {
 
+class combat_panel;
 class game_menu_bar;
 
 // The controls of one step row, each named as the game names it (first_step_first_label, ...). The operation
@@ -118,6 +121,9 @@ public:
     QLabel* your_new_score_label;
     QLabel* your_new_score_number_label;
 
+    // Three and four numbers only: the players' panels and "Skip Problem" of a combat game.
+    combat_panel* combat_controls = nullptr;
+
     glide_trail* trail;
     QTimer* Timer1; // moves, hint offers, the live score
     QTimer* Timer2; // pictures, time left, the five-number reveal
@@ -135,14 +141,20 @@ public:
     void on_second_hint();
     void on_no_solution();
     void on_reveal();
+    // A key typed while the screen takes the keys first (a combat game between buzzes); true when taken.
+    bool on_key(char typed);
+    void on_skip();
     void on_timer1();
     void on_timer2();
 
     const puzzle_variant& variant() const { return board_.variant(); }
+    // The level, mode and time limit of the game on the screen, taken when it started.
+    const game_choice& choice() const { return choice_; }
     const board_model& board() const { return board_; }
     const puzzle_score& score() const { return *score_; }
     const puzzle_problem& problem() const { return problem_; }
     const end_pictures& pictures() const { return *pictures_; }
+    const combat_match& match() const { return match_; }
 
 private:
     void build_board(QWidget* body);
@@ -157,6 +169,7 @@ private:
 
     void take(const board_result& r);
     void finish_problem(problem_ending how);
+    void settle(const combat_turn& turn);
     void write_score_record(int score);
     void play(const sound_cues& cues);
     void play(const std::vector<sound>& sounds);
@@ -169,8 +182,10 @@ private:
     void render_captions();
 
     board_model board_;
+    game_choice choice_;
     std::unique_ptr<puzzle_score> score_;
     std::unique_ptr<end_pictures> pictures_;
+    combat_match match_;
     puzzle_problem problem_;
     int no_solution_count_ = 0;
     QWidget* body_ = nullptr;

@@ -107,6 +107,19 @@ puzzle_layout build_layout(const layout_measures& m) {
     l.game_over = {36, 96, 440, 208};
     l.bonus_screen = {20, 24, 484, 346};
 
+    const auto panel = [column](int top) {
+        return combat_panel_layout{{column - 8, top, 118, 102},
+                                   {column - 2, top + 4, 106, 20},
+                                   {column - 2, top + 26, 106, 18},
+                                   {column - 4, top + 46, 110, 52}};
+    };
+    l.p_panel = panel(108);
+    l.q_panel = panel(212);
+    l.skip_problem = {column, 36, 104, 36};
+    const step_row_layout& first = l.rows.front();
+    l.hint_label_in_combat = {first.first_slot.left, first.first_slot.top + (m.slot_height - 44) / 2,
+                              first.answer.right() - first.first_slot.left, 44};
+
     // Each as wide as its longest caption needs: "Level  4", "Problem  10 of 10", "Average Score 123",
     // "Time Bonus 38", "Score  138", "Total Score 1234".
     const std::array widths{64, 128, 134, 108, 82, 116};
@@ -158,8 +171,9 @@ puzzle_variant puzzle_variant::threeDM() {
     v.wait_style = prompt_style::warning;
     v.first_answer_has_own_operation_prompt = true;
     v.clears_returning_to_scores = true;
-    v.p_player_score_caption = "Score 0";
-    v.q_player_score_caption = "Score 0";
+    v.p_player_score_words = "Score ";
+    v.q_player_score_words = "Score ";
+    v.combat_label_clicks_beep = true;
     v.layout = build_layout({.numbers = 3,
                              .rows = 2,
                              .player_rows = 2,
@@ -217,8 +231,8 @@ puzzle_variant puzzle_variant::threeD4() {
     v.divide_refusal_on_first_step_is_guidance = true;
     v.erase_of_first_step_mentions_unsolvable = true;
     v.hint_delay_marks_from_design = true;
-    v.p_player_score_caption = "Score  0";
-    v.q_player_score_caption = "Score 0";
+    v.p_player_score_words = "Score  ";
+    v.q_player_score_words = "Score ";
     v.layout = build_layout({.numbers = 4,
                              .rows = 3,
                              .player_rows = 3,

@@ -70,6 +70,14 @@ struct round_button_layout {
     pixel_rect label;
 };
 
+// One combat player's panel: the green frame around the name, the points and the buzz instruction.
+struct combat_panel_layout {
+    pixel_rect frame;
+    pixel_rect name;
+    pixel_rect score;
+    pixel_rect instructions;
+};
+
 struct puzzle_layout {
     std::vector<pixel_rect> squares; // A, B, C, ... left to right
     std::vector<pixel_rect> letters; // under the squares
@@ -90,6 +98,14 @@ struct puzzle_layout {
     pixel_rect correct;      // correct_image, under the start button
     pixel_rect game_over;    // GAME_OVER
     pixel_rect bonus_screen; // hint_bonus_screen
+
+    // Combat: the players' panels take the column of the hint offers, which combat never shows; "Skip
+    // Problem" stands where the start button is, which never shows with it; the first step of a solution is
+    // shown on the empty board once the problem is closed.
+    combat_panel_layout p_panel;
+    combat_panel_layout q_panel;
+    pixel_rect skip_problem;
+    pixel_rect hint_label_in_combat;
 
     // Frames are drawn this far left of and above the square, slot or answer they surround.
     int frame_left = 4;
@@ -149,9 +165,10 @@ struct puzzle_variant {
     std::vector<std::string> caption_shadow_names; // the black copy of each step caption
     std::vector<std::string> answer_frame_names;   // the frame picture behind each step's answer
 
-    // The combat players' score captions as the screen opens (none where there is no combat).
-    std::string p_player_score_caption;
-    std::string q_player_score_caption;
+    // The words before the combat players' points on their score labels (none where there is no combat).
+    std::string p_player_score_words;
+    std::string q_player_score_words;
+    bool combat_label_clicks_beep = false; // a click on a player's label or instruction
 
     puzzle_layout layout;
 

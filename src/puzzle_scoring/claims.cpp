@@ -10,9 +10,9 @@ bool has_no_solution_claims(int game_level) {
 }
 
 claim_result judge_claim(puzzle_score& score, bool no_solution_puzzle, double now, int problem_number,
-                         bool nobody_buzzed) {
+                         bool nobody_answering) {
     claim_result result;
-    if (score.mode == game_mode::combat && nobody_buzzed && puzzle_size_of(score.game_level) == 3) {
+    if (score.mode == game_mode::combat && nobody_answering && puzzle_size_of(score.game_level) == 3) {
         result.sounds.push_back(sound_cue::beep_always());
         return result;
     }

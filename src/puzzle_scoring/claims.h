@@ -27,10 +27,11 @@ struct claim_result {
     sound_cues sounds;
 };
 
-// The click on `no_solution_image`. `nobody_buzzed` is for combat, whose points the combat rules settle
-// apart; the four-number screen judges a claim before any buzz like any other.
+// The click on `no_solution_image`. `nobody_answering` is for combat (nobody has buzzed, or a steal waits for
+// a buzz), whose points the combat rules settle apart; the four-number screen judges a claim before any buzz
+// like any other.
 claim_result judge_claim(puzzle_score& score, bool no_solution_puzzle, double now, int problem_number,
-                         bool nobody_buzzed = false);
+                         bool nobody_answering = false);
 
 // The combat "Skip Problem" button closes the problem for both players with no point changing hands: it plays
 // Musica.wav, shows the first step of a solution, writes this prompt in guidance style and offers "Next

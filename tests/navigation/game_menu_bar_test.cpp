@@ -128,10 +128,13 @@ TEST(game_menu_bar, options_set_the_mode_fields_and_restart_the_screen) {
     }
 }
 
-TEST(game_menu_bar, combat_waits_until_it_is_built) {
-    fake_services f;
-    host_with_bar h(f, menu_host::threeDM);
-    EXPECT_FALSE(h.item("combat_menu").isEnabled());
+TEST(game_menu_bar, combat_is_offered_where_it_is_played) {
+    for (const menu_host host : {menu_host::threeDM, menu_host::threeD4}) {
+        fake_services f;
+        host_with_bar h(f, host);
+        EXPECT_TRUE(h.item("combat_menu").isEnabled());
+        EXPECT_TRUE(h.item("combat_instructions_menu").isEnabled());
+    }
 }
 
 TEST(game_menu_bar, settings_take_effect_at_once_with_check_marks) {

@@ -98,6 +98,42 @@ TEST(puzzle_layout, every_control_fits_the_window_and_none_covers_another_shown_
     }
 }
 
+TEST(puzzle_layout, the_combat_panels_fit_beside_the_board_of_a_combat_game) {
+    for (const auto& v : {puzzle_variant::threeDM(), puzzle_variant::threeD4()}) {
+        SCOPED_TRACE(v.screen_name);
+        const puzzle_layout& l = v.layout;
+        // Combat never offers a hint, so the panels may take the hint offers' column.
+        std::vector<named> board;
+        for (const named& n : shown_together(v))
+            if (n.name.find("hint") == std::string::npos) board.push_back(n);
+        std::vector<named> panels;
+        for (const auto& [who, p] : {std::pair{"P ", l.p_panel}, std::pair{"Q ", l.q_panel}}) {
+            panels.push_back({std::string(who) + "panel", p.frame});
+            for (const pixel_rect& inner : {p.name, p.score, p.instructions}) {
+                EXPECT_TRUE(inner.left >= p.frame.left + 3 && inner.right() <= p.frame.right() - 3 &&
+                            inner.top >= p.frame.top + 3 && inner.bottom() <= p.frame.bottom() - 3)
+                    << who << "labels inside their frame";
+            }
+        }
+        const auto apart = [](const named& a, const std::vector<named>& others, const std::string& unless) {
+            EXPECT_TRUE(inside_window(a.rect)) << a.name;
+            for (const named& o : others)
+                if (o.name != a.name && (unless.empty() || o.name.rfind(unless, 0) != 0)) {
+                    EXPECT_FALSE(a.rect.overlaps(o.rect)) << a.name << " and " << o.name;
+                }
+        };
+        for (const named& panel : panels) {
+            apart(panel, board, "");
+            apart(panel, panels, "");
+        }
+        // "Skip Problem" never shows with the start button, nor the first step with a step row.
+        std::vector<named> all = board;
+        all.insert(all.end(), panels.begin(), panels.end());
+        apart({"skip", l.skip_problem}, all, "start");
+        apart({"first step", l.hint_label_in_combat}, all, "row ");
+    }
+}
+
 TEST(glide, paints_a_continuous_trail_that_ends_on_the_destination) {
     for (const glide_line line : {glide_line{{30, 24}, {134, 137}}, glide_line{{414, 150}, {134, 229}},
                                   glide_line{{30, 24}, {30, 137}}, glide_line{{344, 182}, {112, 109}}}) {

@@ -28,6 +28,7 @@ public:
         f.state.sound_on = choice.sound_on;
         f.state.time_trial_mode = choice.mode == game_mode::time_trial;
         f.state.ten_problem_mode = choice.mode == game_mode::ten_problem;
+        f.state.combat_mode = choice.mode == game_mode::combat;
         f.state.game_mode = static_cast<int>(choice.mode);
         f.state.time_trial_seconds = puzzle_size_of(choice.game_level) == 3 ? 150 : 240;
         f.state.time_trial_tried = true;

@@ -58,9 +58,9 @@ TEST(puzzle_screen_opening, writes_the_captions_and_check_marks_of_each_screen) 
         EXPECT_TRUE(screen.menu_bar->item(mode_item)->isChecked());
         EXPECT_TRUE(screen.menu_bar->item(hint_item)->isChecked());
         EXPECT_TRUE(screen.menu_bar->item("sound_control_menu_0")->isChecked());
-        EXPECT_FALSE(screen.menu_bar->item("combat_menu") &&
-                     screen.menu_bar->item("combat_menu")->isEnabled())
-            << "the two-player game is not offered";
+        EXPECT_EQ(screen.menu_bar->item("combat_menu") && screen.menu_bar->item("combat_menu")->isEnabled(),
+                  screen.variant().has_combat)
+            << "the two-player game on the three- and four-number screens";
         EXPECT_EQ(g.f.state.problem_number, 0);
         EXPECT_TRUE(g.f.sound.events.empty());
         EXPECT_TRUE(g.f.ask.shown.empty());

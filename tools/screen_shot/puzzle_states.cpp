@@ -64,6 +64,17 @@ struct player {
         }
         return false;
     }
+    // A combat game that P wins: Q takes every fourth problem.
+    bool play_combat_game() {
+        for (int problem = 0; problem < 40; ++problem) {
+            screen.on_start();
+            time.seconds += 2;
+            screen.on_key(problem % 4 == 3 ? 'q' : 'p');
+            if (!finish()) return false;
+            if (screen.GAME_OVER->isVisibleTo(&screen)) return true;
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -73,9 +84,28 @@ bool play_into(puzzle_screen& screen, manual_clock& time, const std::string& sta
     if (state == "open") return true;
     if (state == "gameover") return p.play_game(3);
     if (state == "bonus") return p.play_game(50);
+    if (state == "winner") return p.play_combat_game();
 
     screen.on_start();
     if (state == "rest") return true;
+    if (state == "buzz" || state == "steal" || state == "closed") {
+        time.seconds += 2;
+        p.tick2();
+        screen.on_key('q');
+        if (state != "buzz") {
+            time.seconds += 9;
+            p.tick2();
+            time.seconds += state == "closed" ? 16 : 3;
+        }
+        p.tick2();
+        if (state == "steal") return screen.match().phase() == combat_phase::steal;
+        if (state == "closed") return screen.match().phase() == combat_phase::closed;
+        const auto steps = p.solution();
+        if (steps) p.pick(steps->front().first_item);
+        time.seconds += 5;
+        p.tick2();
+        return screen.match().phase() == combat_phase::answering;
+    }
     if (state == "offer" || state == "hint") {
         time.seconds += 16;
         p.tick1();

@@ -1,5 +1,5 @@
 // Renders one screen of the game into a PNG, so a developer can look at it without clicking their way there:
-//   screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial] [state=NAME] [seed=N]
+//   screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial|combat] [state=NAME] [seed=N]
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //
 // A puzzle screen (threeDM, threeD4, threeDS) can be played into a state first (see puzzle_states.h) at the
@@ -83,9 +83,11 @@ int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared
     const int first_level = screen_name == "threeDM" ? 1 : screen_name == "threeD4" ? 5 : 9;
     state.game_level = first_level - 1 + (options.contains("level") ? std::stoi(options["level"]) : 1);
     const bool trial = options["mode"] == "trial";
+    const bool combat = options["mode"] == "combat";
     state.time_trial_mode = trial;
-    state.ten_problem_mode = !trial;
-    state.game_mode = trial ? 2 : 1;
+    state.ten_problem_mode = !trial && !combat;
+    state.combat_mode = combat;
+    state.game_mode = trial ? 2 : combat ? 3 : 1;
     state.time_trial_seconds = screen_name == "threeDM" ? 150 : 240;
     state.time_trial_tried = true;
     quorvel::puzzle_screen screen(services, quorvel::puzzle_variant::for_level(state.game_level));
@@ -132,8 +134,9 @@ int warmup_shot(const char* out, quorvel::shared_state& state, std::map<std::str
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(
-            stderr, "usage: screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial] [state=NAME] "
-                    "[seed=N]\n");
+            stderr,
+            "usage: screen_shot SCREEN OUT.png [player name] [level=N] [mode=ten|trial|combat] [state=NAME] "
+            "[seed=N]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
