@@ -554,6 +554,24 @@ bool puzzle_screen::in_combat() const {
     return choice_.combat();
 }
 
+// The shared state as this game plays it: a tutorial or menu opened over the game changes the level, mode and time
+// limit for the next game only.
+shared_state puzzle_screen::as_played() const {
+    shared_state played = s.state;
+    played.game_level = choice_.game_level;
+    played.time_trial_mode = choice_.time_trial();
+    played.combat_mode = choice_.combat();
+    played.time_trial_seconds = choice_.time_trial_seconds;
+    return played;
+}
+
+// The report is about the game just played, whatever was chosen over it meanwhile.
+void puzzle_screen::show_report() {
+    s.state.game_level = choice_.game_level;
+    s.state.time_trial_mode = choice_.time_trial();
+    leave_for_new(screen_id::show_scores_form);
+}
+
 void puzzle_screen::begin_game() {
     quiet_unload = false;
     const puzzle_opening o = open_puzzle_screen(s.state, variant());
@@ -582,8 +600,8 @@ void puzzle_screen::begin_game() {
     set_text(*advanced_well_done_label, o.advanced_well_done_label);
 
     board_ = board_model(variant());
-    score_ = std::make_unique<puzzle_score>(s.state.game_level, mode_on_screen(s.state));
-    pictures_ = std::make_unique<end_pictures>(s.state.game_level);
+    score_ = std::make_unique<puzzle_score>(choice_.game_level, game_mode_of(choice_));
+    pictures_ = std::make_unique<end_pictures>(choice_.game_level);
     match_ = {};
     const puzzle_layout& l = variant().layout;
     HINT_LABEL->setGeometry(qrect(in_combat() ? l.hint_label_in_combat : l.hint_label));
@@ -602,7 +620,7 @@ void puzzle_screen::on_start() {
     play_if_sound_on(s, sound::Musica);
     switch (start_click_action(variant(), start_label->text().toStdString())) {
     case start_click::show_scores:
-        leave_for_new(screen_id::show_scores_form);
+        show_report();
         return;
     case start_click::play_again:
         // The same as closing the screen and opening it again: a new game whose first problem this click sets
@@ -621,15 +639,15 @@ void puzzle_screen::set_up_problem() {
     ++s.state.problem_number;
     pictures_->hide_correct();
     your_bonus_number_label->setText(QStringLiteral("0"));
-    if (const auto caption = problem_caption(s.state, variant())) set_text(*Problem_number_label, *caption);
+    if (const auto caption = problem_caption(as_played(), variant())) set_text(*Problem_number_label, *caption);
     start_shown_ = false;
 
     // The generator runs inside the click, with the busy pointer showing.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     s.random.reseed_from_clock();
-    problem_ = choose_problem(variant().numbers, level_within_size(s.state.game_level),
+    problem_ = choose_problem(variant().numbers, level_within_size(choice_.game_level),
                               s.state.problem_number, in_combat(), no_solution_count_, s.random);
-    board_.start_problem({problem_.puzzle_numbers, problem_.target, s.state.game_level, in_combat()});
+    board_.start_problem({problem_.puzzle_numbers, problem_.target, choice_.game_level, in_combat()});
     if (in_combat()) match_.start_problem();
     set_text(*HINT_LABEL, problem_.hint_text);
     if (second_hint_label) second_hint_label->clear();
@@ -641,10 +659,10 @@ void puzzle_screen::set_up_problem() {
     // The screen that never reads its start caption ends its game here, when the problem after the last is
     // set up; that problem is never played.
     if (!variant().tests_start_caption) {
-        const five_number_game_end end = five_number_game_end_at_set_up(s.state, score_->solving_seconds);
+        const five_number_game_end end = five_number_game_end_at_set_up(as_played(), score_->solving_seconds);
         if (end.over) {
             if (end.problem_label) set_text(*Problem_number_label, *end.problem_label);
-            leave_for_new(screen_id::show_scores_form);
+            show_report();
             return;
         }
     }
@@ -787,7 +805,7 @@ void puzzle_screen::settle(const combat_turn& turn) {
 // ---- the end of a problem and of the game ----
 
 void puzzle_screen::finish_problem(problem_ending how) {
-    const game_progress progress{s.state.problem_number, score_->solving_seconds, s.state.time_trial_seconds,
+    const game_progress progress{s.state.problem_number, score_->solving_seconds, choice_.time_trial_seconds,
                                  match_.points(combat_player::p), match_.points(combat_player::q)};
     const game_end end = end_of_problem(*score_, progress, how, s.state.sound_on, s.random);
     set_text(*start_label, end.start_caption);
@@ -814,7 +832,7 @@ void puzzle_screen::finish_problem(problem_ending how) {
 }
 
 void puzzle_screen::write_score_record(int score) {
-    const log_outcome written = log_finished_game(s.log, s.state, s.time.today(), score);
+    const log_outcome written = log_finished_game(s.log, s.state, choice_, s.time.today(), score);
     if (!written.ok) s.ask.warn("Quorvel", written.error + "\nThe score of this game was not saved.");
 }
 
@@ -826,7 +844,7 @@ void puzzle_screen::on_timer1() {
     // A combat game offers no hint, whatever the Hint Delay menu says during it.
     if (score_->live() && !in_combat()) {
         const hint_offers due = hint_offers_due(
-            s.state.game_level, now, score_->problem_start_time, s.state.hint_delay_seconds,
+            choice_.game_level, now, score_->problem_start_time, s.state.hint_delay_seconds,
             {board_.solution_started(), board_.second_step_started(), board_.first_step_ok_time()},
             {first_offer_, first_hint_, second_offer_, second_hint_});
         first_offer_ = first_offer_ || due.first;
@@ -840,7 +858,7 @@ void puzzle_screen::on_timer1() {
 
 void puzzle_screen::on_timer2() {
     if (in_combat()) settle(match_.tick(s.time.now(), board_.wrong_mark_showing()));
-    if (const auto left = score_->time_left_caption(s.time.now(), s.state.time_trial_seconds))
+    if (const auto left = score_->time_left_caption(s.time.now(), choice_.time_trial_seconds))
         set_text(*Problem_number_label, *left);
     play(pictures_->tick());
     take(board_.reveal_tick());

@@ -150,6 +150,7 @@ public:
     const puzzle_variant& variant() const { return board_.variant(); }
     // The level, mode and time limit of the game on the screen, taken when it started.
     const game_choice& choice() const { return choice_; }
+    shared_state as_played() const;
     const board_model& board() const { return board_; }
     const puzzle_score& score() const { return *score_; }
     const puzzle_problem& problem() const { return problem_; }
@@ -165,6 +166,7 @@ private:
 
     // The opening of a new game; Play Again runs it again on the same window.
     void begin_game();
+    void show_report();
     void set_up_problem();
 
     void take(const board_result& r);

@@ -6,6 +6,14 @@
 
 namespace quorvel {
 
+game_mode game_mode_of(const game_choice& choice) {
+    switch (choice.mode) {
+    case play_mode::time_trial: return game_mode::time_trial;
+    case play_mode::combat: return game_mode::combat;
+    default: return game_mode::ten_problem;
+    }
+}
+
 game_mode mode_on_screen(const shared_state& state) {
     if (puzzle_size_of(state.game_level) == 5)
         return state.time_trial_mode ? game_mode::time_trial : game_mode::ten_problem;

@@ -203,5 +203,33 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
     EXPECT_EQ(text_of(game, "Problem_number_label"), problem);
 }
 
+TEST_F(first_run, a_game_played_under_a_tutorial_is_logged_and_reported_as_it_was_chosen) {
+    g.f.state.player_name = "Ann Lee";
+    g.f.state.player_first_name = "Ann";
+    g.f.state.puzzle_tutorial_seen = g.f.state.no_solution_explained = true;
+    g.f.state.game_level = 3;
+    g.f.state.time_trial_seconds = 150;
+    screens.open(screen_id::threeDM);
+    puzzle_screen& game = game_in_front();
+    g.play_problem();
+    g.start();
+
+    choose("puzzle_game_instructions_menu"); // its Skip sets level 1 for the next game
+    press("skip_button");
+    ASSERT_EQ(screens.front(), &game);
+    ASSERT_EQ(g.f.state.game_level, 1);
+    g.finish();
+    for (int problem = 3; problem <= 10; ++problem)
+        g.play_problem();
+
+    const auto records = g.f.log.read_all().records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].game_level, 3) << "logged as the level played";
+    EXPECT_FALSE(records[0].time_trial);
+    g.click("start_image");
+    ASSERT_EQ(front(), "show_scores_form");
+    EXPECT_EQ(g.f.state.game_level, 3) << "the report is about the game just played";
+}
+
 } // namespace
 } // namespace quorvel
