@@ -554,8 +554,8 @@ bool puzzle_screen::in_combat() const {
     return choice_.combat();
 }
 
-// The shared state as this game plays it: a tutorial or menu opened over the game changes the level, mode and time
-// limit for the next game only.
+// The shared state as this game plays it: a tutorial or menu opened over the game changes the level, mode and
+// time limit for the next game only.
 shared_state puzzle_screen::as_played() const {
     shared_state played = s.state;
     played.game_level = choice_.game_level;
@@ -639,7 +639,8 @@ void puzzle_screen::set_up_problem() {
     ++s.state.problem_number;
     pictures_->hide_correct();
     your_bonus_number_label->setText(QStringLiteral("0"));
-    if (const auto caption = problem_caption(as_played(), variant())) set_text(*Problem_number_label, *caption);
+    if (const auto caption = problem_caption(as_played(), variant()))
+        set_text(*Problem_number_label, *caption);
     start_shown_ = false;
 
     // The generator runs inside the click, with the busy pointer showing.
