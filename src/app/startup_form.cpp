@@ -1,5 +1,7 @@
 #include "app/startup_form.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "app/startup.h"
@@ -31,6 +33,32 @@ void paint_fade(QLabel& text, QLabel& shadow, const fade_colours& colours) {
     look::set_text_colour(text, QColor(colours.text.r, colours.text.g, colours.text.b));
     look::set_text_colour(shadow, QColor(colours.shadow.r, colours.shadow.g, colours.shadow.b));
 }
+
+// The key that skips the title is often still held when sign-in opens, and its repeats would type into the
+// name box (Enter would even try to sign in an empty name). Until that key is let go, it reaches no screen. A
+// fresh press of it (let go while no window of ours listened) is the player's again.
+class hold_back_key : public QObject {
+public:
+    explicit hold_back_key(int key) : QObject(QCoreApplication::instance()), key_(key) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != key_) return false;
+        if (key->isAutoRepeat()) return true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        return type == QEvent::KeyRelease;
+    }
+
+private:
+    int key_;
+};
 
 } // namespace
 
@@ -124,7 +152,8 @@ void startup_form::after_first_paint() {
     s.sound.warm_up();
 }
 
-void startup_form::keyPressEvent(QKeyEvent*) {
+void startup_form::keyPressEvent(QKeyEvent* event) {
+    if (!quiet_unload) new hold_back_key(event->key());
     hand_over();
 }
 

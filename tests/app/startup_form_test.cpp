@@ -1,6 +1,9 @@
 #include "app/startup_form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+
+#include "records/name_form.h"
 
 #include "support/screen_test.h"
 
@@ -78,6 +81,24 @@ TEST_F(title_screen, any_key_hands_over_at_once_without_a_question) {
     EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
     EXPECT_FALSE(screen->Timer1->isActive());
     EXPECT_TRUE(f.ask.shown.empty());
+}
+
+// A child holds the key a moment: its repeats come after sign-in has opened.
+TEST_F(title_screen, the_key_that_skips_the_title_reaches_no_next_screen_until_it_is_let_go) {
+    QTest::keyPress(screen.get(), Qt::Key_M);
+    ASSERT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    name_form sign_in(f.bundle);
+    QLineEdit* box = sign_in.player_name_textbox;
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"), true);
+        QApplication::sendEvent(box, &repeat);
+    }
+    EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(sign_in.ok_button->isEnabled());
+    QTest::keyRelease(box, Qt::Key_M);
+    QTest::keyClick(box, Qt::Key_M);
+    QTest::keyClick(box, Qt::Key_I);
+    EXPECT_EQ(box->text(), "mi") << "once let go, the key types again";
 }
 
 TEST_F(title_screen, closing_asks_the_quit_question) {
