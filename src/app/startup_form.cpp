@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <optional>
 
 #include "app/startup.h"
 #include "ui/look.h"
@@ -35,8 +36,10 @@ void paint_fade(QLabel& text, QLabel& shadow, const fade_colours& colours) {
 }
 
 // The key that skips the title is often still held when sign-in opens, and its repeats would type into the
-// name box (Enter would even try to sign in an empty name). Until that key is let go, it reaches no screen. A
-// fresh press of it (let go while no window of ours listened) is the player's again.
+// name box (Enter would even try to sign in an empty name). Until that key is let go, it reaches no screen.
+// Repeats are not always marked as such: without detectable auto-repeat the server sends each as a release
+// and a press with the same timestamp, so a press that follows a release at once is a repeat too; a later
+// press is the player's again, and ends the hold.
 class hold_back_key : public QObject {
 public:
     explicit hold_back_key(int key) : QObject(QCoreApplication::instance()), key_(key) {
@@ -51,13 +54,25 @@ protected:
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() != key_) return false;
         if (key->isAutoRepeat()) return true;
-        QCoreApplication::instance()->removeEventFilter(this);
-        deleteLater();
-        return type == QEvent::KeyRelease;
+        if (type == QEvent::KeyRelease) {
+            released_at_ = key->timestamp();
+            return true;
+        }
+        // An event that carries no time (one the program made itself) cannot be a server's repeat.
+        const bool let_go =
+            released_at_ && (key->timestamp() == 0 || key->timestamp() > *released_at_ + repeat_gap_ms);
+        if (!let_go) return true;
+        if (type == QEvent::KeyPress) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
     }
 
 private:
+    static constexpr quint64 repeat_gap_ms = 20;
     int key_;
+    std::optional<quint64> released_at_;
 };
 
 } // namespace
