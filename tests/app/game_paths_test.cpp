@@ -72,6 +72,15 @@ protected:
         screens.open(game_screen_of(code));
         puzzle();
     }
+    // A level the screen `id` plays: a warm-up for the warm-up screen, its own size for a puzzle screen.
+    static int level_for(screen_id id) {
+        switch (id) {
+        case screen_id::threeD4: return 5;
+        case screen_id::threeDS: return 9;
+        case screen_id::Multiple_Choice_form: return -1;
+        default: return 1;
+        }
+    }
     static screen_id game_screen_of(int code) {
         return code <= 4 ? screen_id::threeDM : code <= 8 ? screen_id::threeD4 : screen_id::threeDS;
     }
@@ -85,7 +94,7 @@ protected:
     services bundle{g.f.state, g.f.time, g.f.random, g.f.sound, g.f.ask, screens, g.f.log};
 };
 
-TEST_F(a_run, a_new_player_picks_five_numbers_level_2_after_what_stands_for_the_tutorial) {
+TEST_F(a_run, a_new_player_picks_five_numbers_level_2_after_the_tutorial) {
     screens.open(screen_id::startup_form);
     QTest::keyClick(&front(), Qt::Key_Space);
     ASSERT_EQ(front_name(), "name_form");
@@ -96,9 +105,11 @@ TEST_F(a_run, a_new_player_picks_five_numbers_level_2_after_what_stands_for_the_
     EXPECT_EQ(text_of(front(), "welcome_label"), "Welcome, Mia!!!");
 
     click(front(), "main_game_command");
-    ASSERT_EQ(front_name(), "threeDM") << "the tutorial is not built: the game its Play!!! opens";
+    ASSERT_EQ(front_name(), "instructions_form");
+    click(front(), "skip_button");
+    ASSERT_EQ(front_name(), "threeDM");
     EXPECT_EQ(puzzle().choice().game_level, 1);
-    EXPECT_TRUE(g.f.state.puzzle_tutorial_seen) << "as its Play!!! leaves it";
+    EXPECT_TRUE(g.f.state.puzzle_tutorial_seen);
 
     choose("five_number_level_menu_1");
     ASSERT_EQ(front_name(), "threeDS");
@@ -111,7 +122,7 @@ TEST_F(a_run, a_new_player_picks_five_numbers_level_2_after_what_stands_for_the_
 
     choose("three_number_level_menu_2");
     EXPECT_EQ(front_name(), "no_solution_form")
-        << "the tutorial does not come back; the explanation comes once";
+        << "the tutorial does not come back; the no-solution explanation comes once";
 }
 
 // The mode the menus show is the mode the game plays, captions and logs, however the menus got there: the
@@ -181,6 +192,9 @@ TEST_F(a_run, closing_a_window_asks_the_quit_question_closes_it_quietly_or_is_re
           row{screen_id::welcome_form, kind::asks}, row{screen_id::threeDM, kind::asks},
           row{screen_id::threeD4, kind::asks}, row{screen_id::threeDS, kind::asks},
           row{screen_id::show_scores_form, kind::asks}, row{screen_id::no_solution_form, kind::asks},
+          row{screen_id::basic_warmup_selection_form, kind::asks},
+          row{screen_id::Multiple_Choice_form, kind::asks}, row{screen_id::instructions_form, kind::asks},
+          row{screen_id::multple_choice_instructions_form, kind::asks},
           row{screen_id::grand_overview_form, kind::closes}, row{screen_id::overview_form, kind::closes},
           row{screen_id::scoring_form, kind::closes}, row{screen_id::why_play_form, kind::closes},
           row{screen_id::suggestions_form, kind::closes},
@@ -188,7 +202,7 @@ TEST_F(a_run, closing_a_window_asks_the_quit_question_closes_it_quietly_or_is_re
           row{screen_id::Good_bye_form, kind::stays}}) {
         SCOPED_TRACE(std::string(name_of(id)));
         TearDown();
-        g.f.state.game_level = id == screen_id::threeD4 ? 5 : id == screen_id::threeDS ? 9 : 1;
+        g.f.state.game_level = level_for(id);
         screens.open(id);
         game_window& window = front();
         ASSERT_EQ(window.id(), id);
@@ -220,10 +234,11 @@ TEST_F(a_run, closing_a_window_asks_the_quit_question_closes_it_quietly_or_is_re
 // A question box runs its own event loop, in which the windows' timers would go on ticking.
 TEST_F(a_run, every_timer_holds_still_while_a_question_is_open) {
     for (const screen_id id : {screen_id::startup_form, screen_id::threeDM, screen_id::threeD4,
-                               screen_id::threeDS, screen_id::show_scores_form}) {
+                               screen_id::threeDS, screen_id::show_scores_form, screen_id::Multiple_Choice_form,
+                               screen_id::instructions_form, screen_id::multple_choice_instructions_form}) {
         SCOPED_TRACE(std::string(name_of(id)));
         TearDown();
-        g.f.state.game_level = id == screen_id::threeD4 ? 5 : id == screen_id::threeDS ? 9 : 1;
+        g.f.state.game_level = level_for(id);
         screens.open(id);
         game_window& window = front();
         const auto timers = window.findChildren<QTimer*>();

@@ -128,7 +128,7 @@ TEST(game_menu_bar, options_set_the_mode_fields_and_restart_the_screen) {
     }
 }
 
-TEST(game_menu_bar, combat_and_its_help_wait_until_the_race_is_playable) {
+TEST(game_menu_bar, combat_help_goes_with_the_combat_item) {
     for (const bool built : {false, true}) {
         fake_services f;
         host_with_bar h(f, menu_host::threeD4, {.combat_built = built});
