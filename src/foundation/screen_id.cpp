@@ -47,9 +47,8 @@ std::string_view name_of(screen_id id) {
 }
 
 close_policy close_policy_of(screen_id id) {
+    // Every game screen asks, the four-number one too: ending at once would lose the game in progress.
     switch (id) {
-    case screen_id::threeD4:
-        return close_policy::end_program;
     case screen_id::Good_bye_form:
         return close_policy::cannot_close;
     default:

@@ -32,7 +32,6 @@ std::string_view name_of(screen_id id);
 // What closing a screen's window by its frame does when the program is not closing it itself.
 enum class close_policy {
     ask_quit_question, // Yes: goodbye screen; No: the screen stays
-    end_program,       // the four-number screen: no question
     close_only,        // help screens close and leave the screen below
     cannot_close,      // the goodbye screen has no close box
 };

@@ -47,6 +47,26 @@ public:
     virtual bool yes_no(const std::string& title, const std::string& text, bool default_no) = 0;
     virtual void inform(const std::string& title, const std::string& text) = 0;
     virtual void warn(const std::string& title, const std::string& text) = 0; // exclamation icon, OK only
+
+    // Whether a box is open now. The windows' timers hold still meanwhile, so nothing moves on behind a
+    // question (see game_window).
+    bool asking() const { return open_boxes_ > 0; }
+
+protected:
+    // An implementation holds one while its box is open.
+    class box_open {
+    public:
+        explicit box_open(dialogs& d) : d_(d) { ++d_.open_boxes_; }
+        ~box_open() { --d_.open_boxes_; }
+        box_open(const box_open&) = delete;
+        box_open& operator=(const box_open&) = delete;
+
+    private:
+        dialogs& d_;
+    };
+
+private:
+    int open_boxes_ = 0;
 };
 
 // Opens screens by id. The screen that hands over closes itself quietly first (see game_window::leave_for).

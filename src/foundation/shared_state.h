@@ -18,7 +18,7 @@ struct shared_state {
     int time_trial_seconds = 0;
 
     // options
-    int hint_delay_seconds = 15; // 1000 means no hint
+    int hint_delay_seconds = 15; // no_hint_delay means no hint
     bool sound_on = true;
 
     // the running game
@@ -39,11 +39,16 @@ struct shared_state {
     bool returning_to_scores = false;
     bool no_level_menu_yet = true;
 
+    // The game just logged, handed to the score report: its total and whether it was a time trial, which
+    // picks the report's records and ladder.
     int last_game_score = 0;
     bool last_game_saved = true; // false when the score log could not take its record
 
     int player_count() const { return static_cast<int>(player_names.size()); }
 };
+
+// "No Hint": no hint is ever offered.
+inline constexpr int no_hint_delay = 1000;
 
 // Codes of `game_level`.
 constexpr bool is_puzzle_level(int code) {

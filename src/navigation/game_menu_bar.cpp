@@ -208,9 +208,13 @@ void game_menu_bar::build_help_menu() {
         });
     }
 
-    if (copy_.has_combat_instructions)
-        over(add_item(help, "combat_instructions_menu", QStringLiteral("Combat Game Instructions")),
-             screen_id::combat_instructions_form);
+    if (copy_.has_combat_instructions) {
+        QAction* combat =
+            add_item(help, "combat_instructions_menu", QStringLiteral("Combat Game Instructions"));
+        over(combat, screen_id::combat_instructions_form);
+        // Its help tells the player to choose the Combat item, so it goes with that item.
+        if (!built_.combat_built) combat->setEnabled(false);
+    }
     over(add_item(help, copy_.scoring_menu_name, QStringLiteral("Scoring")), screen_id::scoring_form);
     over(add_item(help, "why_play_menu", QStringLiteral("Why Play?")), screen_id::why_play_form);
     over(add_item(help, copy_.tips_name, caption(copy_.tips_caption)), screen_id::suggestions_form);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <vector>
 
+#include "foundation/game_choice.h"
 #include "navigation/menu_rules.h"
 #include "ui/game_window.h"
 

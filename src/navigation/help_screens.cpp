@@ -67,7 +67,7 @@ grand_overview_form::grand_overview_form(services& services_)
                        "play, a help screen shows you how.\n\n"
                        "In the Advanced game you must find ALL the correct answers.  For example, for 3 ? 6 "
                        "with the choices "
-                       "2, 3, 6, 9 and 18 you must click 2, 6, 9 and 18.  The first time you play, a help "
+                       "2, 3, 6, 9 and 18 you must click 2, 3, 9 and 18.  The first time you play, a help "
                        "screen shows you "
                        "how.\n\n"
                        "Work your way up step by step: when one level feels easy, move on to the next.\n\n"

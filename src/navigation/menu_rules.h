@@ -58,7 +58,7 @@ constexpr int warmup_tutorial_code(int item) {
 // Hint Delay item i: 5 to 60 seconds, the last ("No Hint") 1000.
 inline constexpr int hint_delay_items = 13;
 constexpr int hint_delay_for_item(int item) {
-    return item == 12 ? 1000 : item * 5 + 5;
+    return item == 12 ? no_hint_delay : item * 5 + 5;
 }
 // The item that shows a delay, when one does.
 std::optional<int> hint_delay_item_for(int seconds);

@@ -82,6 +82,9 @@ welcome_form::welcome_form(services& services_)
     enable_if_reachable(advanced_button, screen_id::multple_choice_instructions_form);
     enable_if_reachable(main_game_command, screen_id::instructions_form);
     enable_if_reachable(grand_overview_button, screen_id::grand_overview_form);
+    // "Try Me!" points at the intermediate warm-up, so it says nothing while that button cannot be pressed.
+    try_me_face->setVisible(intermediate_button->isEnabled());
+    try_me_label->setVisible(intermediate_button->isEnabled());
 
     connect(basic_button, &QPushButton::clicked, this, &welcome_form::on_basic);
     connect(intermediate_button, &QPushButton::clicked, this, [this] { on_warmup(-1); });

@@ -187,6 +187,7 @@ void board_model::refuse_uneven_division(board_result& r, int i) {
     move_ticks_ = 0;
     board_row& current = row_at(current_step_);
     current.operation.reset();
+    current.panel_shown = false; // it came with the operation
     current.slots[0] = {};
     item_at(i).clickable = true;
     give_back(step_items(current_step_)[0]);
@@ -368,8 +369,6 @@ board_result board_model::click_wrong_mark(int step) {
         return r;
     }
     r.sounds.push_back(sound::laserppt);
-    // Every redo, the four-number screen's first step included, says where to start again.
-    write_prompt(first_number_again, prompt_style::guidance);
     busy_ = false;
     numbers_in_step_ = 0;
     move_ticks_ = 0;
@@ -378,6 +377,8 @@ board_result board_model::click_wrong_mark(int step) {
     for (const int i : picked)
         give_back(i);
     back_to_first_number(step);
+    // Every redo, the four-number screen's first step included, says where to start again.
+    write_prompt(first_number_again_prompt(), prompt_style::guidance);
     return r;
 }
 
@@ -400,13 +401,16 @@ board_result board_model::click_erase() {
     move_ticks_ = 0;
     operation_pending_ = false;
     busy_ = false;
-    const bool mention_unsolvable = step == 1 && variant_.erase_of_first_step_mentions_unsolvable &&
-                                    variant_.offers_no_solution(game_level_);
-    write_prompt(mention_unsolvable ? first_number_again_or_unsolvable : first_number_again,
-                 prompt_style::guidance);
     give_back(first);
     back_to_first_number(step);
+    write_prompt(first_number_again_prompt(), prompt_style::guidance);
     return r;
+}
+
+const char* board_model::first_number_again_prompt() const {
+    return variant_.first_number_again_mentions_unsolvable && no_solution_button_shown_
+               ? first_number_again_or_unsolvable
+               : first_number_again;
 }
 
 // ---- the five-number completion and its reveal ----
@@ -578,6 +582,15 @@ void board_model::mark_solution_started() {
     solution_started_ = true;
 }
 
+void board_model::claim_accepted() {
+    mark_solution_started();
+    set_squares_clickable(false);
+    if (variant_.right_claim_clears_first_step) {
+        row_at(1).caption_shown = false;
+        row_at(1).panel_shown = false;
+    }
+}
+
 // ---- state helpers ----
 
 bool board_model::wrong_mark_showing() const {
@@ -654,6 +667,7 @@ void board_model::clear_row(int step) {
     board_row& r = row_at(step);
     r.operation_buttons_shown = false;
     r.operation.reset();
+    r.panel_shown = false;
     r.slots = {};
     r.equal_sign_shown = false;
     r.answer_shown = false;

@@ -118,6 +118,8 @@ public:
     void hide_prompt();
     void hide_no_solution_button();
     void mark_solution_started();
+    // A right no-solution claim ends the problem: no hint is offered any more and no square may be picked.
+    void claim_accepted();
 
     const puzzle_variant& variant() const { return variant_; }
     const board_item& item(int i) const { return items_[static_cast<std::size_t>(i)]; }
@@ -186,6 +188,7 @@ private:
     void solve(board_result& r);
     void complete_by_search(board_result& r, const completion& found);
     void back_to_first_number(int step);
+    const char* first_number_again_prompt() const;
 
     puzzle_variant variant_;
     std::vector<int> numbers_;

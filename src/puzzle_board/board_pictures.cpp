@@ -120,6 +120,70 @@ void outline_mark::paintEvent(QPaintEvent*) {
     p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
+hint_note::hint_note(QWidget* parent) : QLabel(parent) {}
+
+namespace {
+
+// Words filled into lines no wider than `width`; nothing when a single word is wider.
+std::optional<QStringList> wrapped(const QString& text, const QFontMetrics& m, int width) {
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (m.horizontalAdvance(word) > width) return std::nullopt;
+        if (!lines.isEmpty() && m.horizontalAdvance(lines.back() + u' ' + word) <= width)
+            lines.back() += u' ' + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+// The lines of a caption: its opening words, then the step whole or broken before its "=". A caption with no
+// step (the no-solution sentence) is wrapped like any sentence.
+std::optional<QStringList> note_lines(const QString& caption, const QFontMetrics& m, int width) {
+    const QString text = caption.trimmed();
+    const qsizetype step_at = text.indexOf(QStringLiteral("  "));
+    if (step_at < 0) return wrapped(text, m, width);
+    auto lines = wrapped(text.left(step_at), m, width);
+    if (!lines) return std::nullopt;
+    const QString step = text.mid(step_at).trimmed();
+    if (m.horizontalAdvance(step) <= width) {
+        lines->push_back(step);
+        return lines;
+    }
+    const qsizetype equals = step.lastIndexOf(QStringLiteral(" = "));
+    if (equals < 0) return std::nullopt;
+    const QString left = step.left(equals).trimmed(), right = step.mid(equals).trimmed();
+    if (m.horizontalAdvance(left) > width || m.horizontalAdvance(right) > width) return std::nullopt;
+    lines->append({left, right});
+    return lines;
+}
+
+} // namespace
+
+hint_note::layout hint_note::lay_out(const QString& caption, QFont font, QSize box) {
+    const int largest = font.pixelSize() > 0 ? font.pixelSize() : 13;
+    for (int px = largest; px >= 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics m(font);
+        const auto lines = note_lines(caption, m, box.width());
+        if (lines && lines->size() * m.lineSpacing() <= box.height()) return {font, *lines};
+    }
+    return {font, {caption.simplified()}};
+}
+
+hint_note::layout hint_note::current_layout() const {
+    return lay_out(text(), font(), contentsRect().adjusted(3, 2, -3, -2).size());
+}
+
+void hint_note::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event); // the frame; the background is filled before
+    const layout shown = current_layout();
+    QPainter p(this);
+    p.setFont(shown.font);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect().adjusted(3, 2, -3, -2), Qt::AlignCenter, shown.lines.join(u'\n'));
+}
+
 glide_trail::glide_trail(QWidget* parent, int cube_size) : QWidget(parent), cube_size_(cube_size) {
     setObjectName(QStringLiteral("glide_trail"));
     pass_clicks_through(*this);

@@ -61,6 +61,25 @@ private:
     int pen_width_;
 };
 
+// A hint in its yellow note. The words before the step ("HINT", "First step of problem:") stand on a line of
+// their own and the step on the next, broken, if it must be, only before its "=", so the answer never stands
+// alone; the type is the largest up to the note's font in which that fits. text() stays the whole caption.
+class hint_note : public QLabel {
+public:
+    explicit hint_note(QWidget* parent);
+
+    struct layout {
+        QFont font;
+        QStringList lines;
+    };
+    // How `caption` is shown in a note of the inner size `box`, in `font` or a smaller size of it.
+    static layout lay_out(const QString& caption, QFont font, QSize box);
+    layout current_layout() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The trail of the move animation, laid over the whole board and transparent to the mouse: 200 overlapping
 // cubes along the glide line, painted in one go and removed all at once.
 class glide_trail : public QWidget {

@@ -13,7 +13,7 @@ bool in_combat(const shared_state& state, const puzzle_variant& variant) {
 constexpr int no_hint_item = 12;
 
 std::optional<int> hint_delay_item(int hint_delay_seconds) {
-    if (hint_delay_seconds == 1000) return no_hint_item;
+    if (hint_delay_seconds == no_hint_delay) return no_hint_item;
     for (int i = 0; i < no_hint_item; ++i)
         if ((i + 1) * 5 == hint_delay_seconds) return i;
     return std::nullopt;
@@ -30,7 +30,7 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     if (variant.has_combat) {
         o.level_item_checked = state.game_level - variant.first_level_code;
         if (combat) {
-            state.hint_delay_seconds = 1000;
+            state.hint_delay_seconds = no_hint_delay;
             o.combat_checked = true;
             o.other_games_disabled = true;
         } else if (state.time_trial_mode) {
@@ -82,25 +82,25 @@ start_click start_click_action(const puzzle_variant& variant, const std::string&
     return start_click::set_up_problem;
 }
 
-std::optional<std::string> problem_caption(const shared_state& state, const puzzle_variant& variant) {
-    if (state.time_trial_mode) return std::nullopt;
-    const std::string caption = "Problem " + signed_text(state.problem_number);
-    return in_combat(state, variant) ? caption : caption + " of 10";
+std::optional<std::string> problem_caption(const game_choice& game, int problem_number) {
+    if (game.time_trial()) return std::nullopt;
+    const std::string caption = "Problem " + signed_text(problem_number);
+    return game.combat() ? caption : caption + " of 10";
 }
 
-std::optional<std::string> starting_time_bonus_caption(const shared_state& state,
-                                                       const puzzle_variant& variant) {
-    if (in_combat(state, variant)) return std::nullopt;
+std::optional<std::string> starting_time_bonus_caption(const game_choice& game) {
+    if (game.combat()) return std::nullopt;
     return "Time Bonus 25";
 }
 
-five_number_game_end five_number_game_end_at_set_up(const shared_state& state, int solving_seconds) {
+five_number_game_end five_number_game_end_at_set_up(const game_choice& game, int problem_number,
+                                                    int solving_seconds) {
     five_number_game_end end;
-    if (state.time_trial_mode) {
-        end.over = solving_seconds >= state.time_trial_seconds;
+    if (game.time_trial()) {
+        end.over = solving_seconds >= game.time_trial_seconds;
         if (end.over) end.problem_label = "Time Left 0";
     } else {
-        end.over = state.problem_number == 11;
+        end.over = problem_number == 11;
     }
     return end;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/game_choice.h"
 #include "foundation/shared_state.h"
 #include "foundation/time_trial_suggestion.h"
 #include "puzzle_board/puzzle_variant.h"
@@ -50,11 +51,10 @@ enum class start_click { set_up_problem, play_again, show_scores };
 start_click start_click_action(const puzzle_variant& variant, const std::string& start_caption);
 
 // "Problem  3 of 10" (no " of 10" in combat); nothing in a time trial, where the label shows the time left.
-std::optional<std::string> problem_caption(const shared_state& state, const puzzle_variant& variant);
+std::optional<std::string> problem_caption(const game_choice& game, int problem_number);
 
 // "Time Bonus 25" as each problem starts; nothing in combat, where the label shows Q's points.
-std::optional<std::string> starting_time_bonus_caption(const shared_state& state,
-                                                       const puzzle_variant& variant);
+std::optional<std::string> starting_time_bonus_caption(const game_choice& game);
 
 // The five-number screen ends its game when it sets up the problem after the last: problem 11 of a
 // ten-problem game, or any problem once a time trial's seconds are spent. The problem just set up is never
@@ -63,6 +63,7 @@ struct five_number_game_end {
     bool over = false;
     std::optional<std::string> problem_label; // "Time Left 0" in a time trial
 };
-five_number_game_end five_number_game_end_at_set_up(const shared_state& state, int solving_seconds);
+five_number_game_end five_number_game_end_at_set_up(const game_choice& game, int problem_number,
+                                                    int solving_seconds);
 
 } // namespace quorvel

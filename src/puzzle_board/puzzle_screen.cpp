@@ -393,7 +393,9 @@ void puzzle_screen::build_buttons(QWidget* body) {
         return label;
     };
     const auto note = [body](const std::string& name, const pixel_rect& where) {
-        auto* label = make_label(body, name, qrect(where), Qt::AlignCenter);
+        QLabel* label = named(new hint_note(body), name);
+        label->setGeometry(qrect(where));
+        label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(bold_font(13));
         label->setFrameShape(QFrame::Box);
@@ -467,7 +469,7 @@ void puzzle_screen::build_status_bar(QWidget* body) {
         QLabel* label = make_label(body, label_names[i], qrect(bar[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         QFont font(QStringLiteral("DejaVu Sans Condensed"));
-        font.setPixelSize(13);
+        font.setPixelSize(12);
         font.setBold(true);
         label->setFont(font);
         set_colours(*label, QColor(255, 255, 225), QColor(0, 0, 128));
@@ -554,17 +556,6 @@ bool puzzle_screen::in_combat() const {
     return choice_.combat();
 }
 
-// The shared state as this game plays it: a tutorial or menu opened over the game changes the level, mode and
-// time limit for the next game only.
-shared_state puzzle_screen::as_played() const {
-    shared_state played = s.state;
-    played.game_level = choice_.game_level;
-    played.time_trial_mode = choice_.time_trial();
-    played.combat_mode = choice_.combat();
-    played.time_trial_seconds = choice_.time_trial_seconds;
-    return played;
-}
-
 // The report is about the game just played, whatever was chosen over it meanwhile.
 void puzzle_screen::show_report() {
     s.state.game_level = choice_.game_level;
@@ -639,7 +630,7 @@ void puzzle_screen::set_up_problem() {
     ++s.state.problem_number;
     pictures_->hide_correct();
     your_bonus_number_label->setText(QStringLiteral("0"));
-    if (const auto caption = problem_caption(as_played(), variant()))
+    if (const auto caption = problem_caption(choice_, s.state.problem_number))
         set_text(*Problem_number_label, *caption);
     start_shown_ = false;
 
@@ -660,7 +651,8 @@ void puzzle_screen::set_up_problem() {
     // The screen that never reads its start caption ends its game here, when the problem after the last is
     // set up; that problem is never played.
     if (!variant().tests_start_caption) {
-        const five_number_game_end end = five_number_game_end_at_set_up(as_played(), score_->solving_seconds);
+        const five_number_game_end end =
+            five_number_game_end_at_set_up(choice_, s.state.problem_number, score_->solving_seconds);
         if (end.over) {
             if (end.problem_label) set_text(*Problem_number_label, *end.problem_label);
             show_report();
@@ -754,9 +746,7 @@ void puzzle_screen::on_no_solution() {
     if (claim.verdict == claim_verdict::ignored) return;
     board_.hide_no_solution_button();
     if (claim.verdict == claim_verdict::right) {
-        // A done problem: no hint is offered any more and no square may be picked.
-        board_.mark_solution_started();
-        board_.set_squares_clickable(false);
+        board_.claim_accepted();
         if (in_combat()) settle(answering ? match_.success() : match_.done_without_answer());
         finish_problem(problem_ending::claimed);
     } else {

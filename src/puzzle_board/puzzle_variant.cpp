@@ -94,9 +94,10 @@ puzzle_layout build_layout(const layout_measures& m) {
     const int column = 520;
     l.start = {{column + 6, 8, 96, 96}, {column + 6, 8, 96, 96}};
     l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 68, 24}};
-    l.hint_label = {column - 6, 156, 116, 56};
+    // The notes keep clear of the first row's panel on the left and of the window's edge on the right.
+    l.hint_label = {column - 8, 156, 114, 56};
     l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 68, 24}};
-    l.second_hint_label = {column - 6, 258, 116, 56};
+    l.second_hint_label = {column - 8, 258, 114, 56};
     // "UNSOLVABLE" under its button, in letters a child can read.
     l.no_solution = {{column + 38, 318, 36, 36}, {column - 4, 355, 112, 16}};
     l.reveal = {{column + 34, 340, 40, 40}, {column - 8, 318, 118, 20}};
@@ -120,9 +121,9 @@ puzzle_layout build_layout(const layout_measures& m) {
     l.hint_label_in_combat = {first.first_slot.left, first.first_slot.top + (m.slot_height - 44) / 2,
                               first.answer.right() - first.first_slot.left, 44};
 
-    // Each as wide as its longest caption needs: "Level  4", "Problem  10 of 10", "Average Score 123",
-    // "Time Bonus 38", "Score  138", "Total Score 1234".
-    const std::array widths{64, 128, 134, 108, 82, 116};
+    // Each as wide as its longest caption needs, with room at both ends: "Level  4", "Problem  10 of 10",
+    // "Average Score 138", "Time Bonus  38", "Score  138", "Total Score  12345" (a long time trial).
+    const std::array widths{62, 124, 128, 108, 80, 130};
     int left = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         l.status_bar[i] = {left, puzzle_window_height - 22, widths[i], 22};
@@ -166,6 +167,7 @@ puzzle_variant puzzle_variant::threeDM() {
     v.has_no_solution_button = true;
     v.tests_start_caption = true;
     v.acceptance_hides_no_solution_button = true;
+    v.right_claim_clears_first_step = true;
     v.answer_not_clickable_prompt = black_operation_squares;
     v.answer_not_clickable_style = prompt_style::warning;
     v.wait_style = prompt_style::warning;
@@ -229,7 +231,7 @@ puzzle_variant puzzle_variant::threeD4() {
     v.answer_not_clickable_style = prompt_style::guidance;
     v.wait_style = prompt_style::guidance;
     v.divide_refusal_on_first_step_is_guidance = true;
-    v.erase_of_first_step_mentions_unsolvable = true;
+    v.first_number_again_mentions_unsolvable = true;
     v.hint_delay_marks_from_design = true;
     v.p_player_score_words = "Score  ";
     v.q_player_score_words = "Score ";

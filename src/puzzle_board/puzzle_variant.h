@@ -159,7 +159,11 @@ struct puzzle_variant {
     prompt_style wait_style = prompt_style::warning;
     bool first_answer_has_own_operation_prompt = false; // "Now click on the correct operation."
     bool divide_refusal_on_first_step_is_guidance = false;
-    bool erase_of_first_step_mentions_unsolvable = false;
+    // Back at the first number of step 1 (an erase or a redo), the prompt mentions UNSOLVABLE, which shows
+    // again.
+    bool first_number_again_mentions_unsolvable = false;
+    // A right no-solution claim takes the first step's caption and panel off the board.
+    bool right_claim_clears_first_step = false;
 
     // Control names the screens spell differently, one per step row.
     std::vector<std::string> caption_shadow_names; // the black copy of each step caption

@@ -7,6 +7,7 @@ namespace quorvel {
 hint_offers hint_offers_due(int game_level, double now, double problem_start_time, int hint_delay_seconds,
                             const solution_progress& progress, const hint_view& view) {
     hint_offers due;
+    if (hint_delay_seconds == no_hint_delay) return due;
     if (!progress.solution_started && !view.first_hint && !view.first_offer &&
         now - problem_start_time > hint_delay_seconds) {
         due.first = true;

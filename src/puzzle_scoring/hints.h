@@ -27,8 +27,8 @@ struct hint_offers {
 };
 
 // Part of every scoring tick while the problem is live. An offer comes once the wait is longer than the hint
-// delay; with "No Hint" (1000 s) that never happens in practice. The second hint exists on the four- and
-// five-number screens only, and only the five-number screen beeps for it.
+// delay; with "No Hint" none ever comes, however long the problem takes. The second hint exists on the four-
+// and five-number screens only, and only the five-number screen beeps for it.
 hint_offers hint_offers_due(int game_level, double now, double problem_start_time, int hint_delay_seconds,
                             const solution_progress& progress, const hint_view& view);
 

@@ -64,10 +64,12 @@ void puzzle_score::update(double now) {
         score_caption = score_text(problem_score);
         return;
     }
-    if (auto bonus = time_bonus_at(game_level, now - problem_start_time)) {
-        if (shows_bonus_and_total()) time_bonus_caption = bonus_text(*bonus);
-        score_caption = score_text(100 + *bonus);
-    }
+    // Once the window is over the bonus is 0, also when the last tick inside it still showed more (a late
+    // tick, or one held back while a question was open). The four-number screen keeps the bare 0 it wrote.
+    const auto bonus = time_bonus_at(game_level, now - problem_start_time);
+    if (shows_bonus_and_total() && (bonus || puzzle_size_of(game_level) != 4))
+        time_bonus_caption = bonus_text(bonus.value_or(0));
+    score_caption = score_text(100 + bonus.value_or(0));
 }
 
 sound_cues puzzle_score::wrong_entry() {
@@ -93,6 +95,8 @@ sound_cues puzzle_score::hint_opened(hint_kind which) {
 }
 
 int puzzle_score::problem_done(double now, int problem_number) {
+    // A problem done after the window closed earns no bonus, even when no tick has shown the 0 yet.
+    if (live() && !time_bonus_at(game_level, now - problem_start_time)) update(now);
     const int score = number_at_end(score_caption, 3);
     if (puzzle_size_of(game_level) == 5)
         problem_solved = true;

@@ -8,13 +8,8 @@
 
 namespace quorvel {
 
-struct shared_state;
-
-enum class game_mode { ten_problem = 1, time_trial = 2, combat = 3 };
-
-// The mode a puzzle screen plays: `game_mode` on the three- and four-number screens; the five-number screen's
-// own menu changes only `time_trial_mode`, so there that flag decides.
-game_mode mode_on_screen(const shared_state& state);
+// The mode of the game being scored, taken with the rest of its game_choice when the game starts.
+using game_mode = play_mode;
 
 // The mode of a game as it was chosen when it started.
 game_mode game_mode_of(const game_choice& choice);

@@ -24,8 +24,7 @@ struct time_bonus_window {
 // For a puzzle `game_level` (1 to 12).
 time_bonus_window time_bonus_window_for(int game_level);
 
-// The bonus shown `elapsed` seconds into a problem; nothing once the window has closed (the caption then
-// keeps the last bonus shown).
+// The bonus shown `elapsed` seconds into a problem; nothing once the window has closed, when the bonus is 0.
 std::optional<int> time_bonus_at(int game_level, double elapsed);
 
 // Picture durations of each puzzle screen, counted in ticks of its second timer (the periods themselves belong

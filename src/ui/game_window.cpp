@@ -3,16 +3,39 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/look.h"
 #include "ui/quit_question.h"
 
 namespace quorvel {
 
+namespace {
+
+// A question box runs its own event loop, so the window's timers go on ticking behind it: the title would
+// hand over to sign-in under "Quit?", a time trial would end and log its game. While a box is open their
+// ticks are dropped; the next tick after it acts as usual, and whatever goes by the clock (time left, the
+// bonus) catches up then.
+class hold_while_asking : public QObject {
+public:
+    hold_while_asking(QObject* window, const dialogs& ask) : QObject(window), ask_(ask) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Timer && ask_.asking() && qobject_cast<QTimer*>(watched);
+    }
+
+private:
+    const dialogs& ask_;
+};
+
+} // namespace
+
 game_window::game_window(services& services_, screen_id id, QSize size, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
       s(services_), id_(id) {
+    hold_ = new hold_while_asking(this, s.ask);
     setObjectName(look::text(name_of(id)));
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(size);
@@ -43,10 +66,6 @@ void game_window::closeEvent(QCloseEvent* event) {
     case close_policy::cannot_close:
         event->ignore();
         return;
-    case close_policy::end_program:
-        event->accept();
-        s.screens.quit();
-        return;
     case close_policy::ask_quit_question:
         if (ask_quit_question(s.ask)) {
             quiet_unload = true;
@@ -57,6 +76,13 @@ void game_window::closeEvent(QCloseEvent* event) {
         }
         return;
     }
+}
+
+void game_window::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // A child is not yet built when it is added, so every child is watched; the hold looks at the timers'
+    // ticks only.
+    if (event->added() && hold_ && event->child() != hold_) event->child()->installEventFilter(hold_);
 }
 
 void game_window::showEvent(QShowEvent* event) {

@@ -6,8 +6,9 @@
 
 namespace quorvel {
 
-// What every window of the game shares: its caption, the cyan look, a fixed size, centring when it opens, and
-// the quit question when the player closes it (unless the program is closing it itself).
+// What every window of the game shares: its caption, the cyan look, a fixed size, centring when it opens, the
+// quit question when the player closes it (unless the program is closing it itself), and timers that hold
+// still while a question box is open.
 class game_window : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
     services& s;
 
@@ -35,6 +37,7 @@ private:
 
     screen_id id_;
     bool centred_ = false;
+    QObject* hold_ = nullptr; // watches the window's timers
 };
 
 } // namespace quorvel

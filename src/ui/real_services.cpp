@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <chrono>
 
@@ -37,29 +38,49 @@ void system_random::reseed_from_clock() {
     engine_.seed(seed);
 }
 
+std::unique_ptr<QMessageBox> make_message_box(QMessageBox::Icon icon, const std::string& title,
+                                              const std::string& text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton default_button) {
+    auto box =
+        std::make_unique<QMessageBox>(icon, QString::fromStdString(title), QString::fromStdString(text),
+                                      buttons, QApplication::activeWindow());
+    box->setDefaultButton(default_button);
+    // A box sizes itself to its text, and a short text ("Quorvel", "Version 2.8 32 bit") leaves the title bar
+    // too narrow for its title ("Abo… orvel"). The title in bold, with room for the bar's own buttons, sets
+    // the least width.
+    QFont title_font = box->font();
+    title_font.setBold(true);
+    const int least_width = QFontMetrics(title_font).horizontalAdvance(box->windowTitle()) + title_bar_room;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(least_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 namespace {
 
 QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const std::string& title,
                                      const std::string& text, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton default_button) {
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), buttons,
-                    QApplication::activeWindow());
-    box.setDefaultButton(default_button);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto box = make_message_box(icon, title, text, buttons, default_button);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 } // namespace
 
 bool message_box_dialogs::yes_no(const std::string& title, const std::string& text, bool default_no) {
+    const box_open open(*this);
     return show_box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     default_no ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void message_box_dialogs::inform(const std::string& title, const std::string& text) {
+    const box_open open(*this);
     show_box(QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void message_box_dialogs::warn(const std::string& title, const std::string& text) {
+    const box_open open(*this);
     show_box(QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 

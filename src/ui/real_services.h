@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <memory>
 #include <random>
 
 #include "foundation/services.h"
@@ -27,6 +29,13 @@ private:
     clock& time_;
     std::mt19937_64 engine_;
 };
+
+// The box message_box_dialogs shows, built but not yet shown: over the window in front, at least wide enough
+// for its title and the title bar's buttons (`title_bar_room`).
+inline constexpr int title_bar_room = 150;
+std::unique_ptr<QMessageBox> make_message_box(QMessageBox::Icon icon, const std::string& title,
+                                              const std::string& text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton default_button);
 
 // Modal Qt message boxes over the window in front.
 class message_box_dialogs : public dialogs {

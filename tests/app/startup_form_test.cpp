@@ -1,6 +1,9 @@
 #include "app/startup_form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+
+#include "records/name_form.h"
 
 #include "support/screen_test.h"
 
@@ -78,6 +81,35 @@ TEST_F(title_screen, any_key_hands_over_at_once_without_a_question) {
     EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
     EXPECT_FALSE(screen->Timer1->isActive());
     EXPECT_TRUE(f.ask.shown.empty());
+}
+
+void key_event(QWidget* to, QEvent::Type type, Qt::Key key, const QString& text, quint64 ms,
+               bool repeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+    event.setTimestamp(ms);
+    QApplication::sendEvent(to, &event);
+}
+
+// A child holds the key a moment: its repeats come after sign-in has opened, marked as repeats or, as many X
+// servers send them, as a release and a press with one timestamp.
+TEST_F(title_screen, the_key_that_skips_the_title_reaches_no_next_screen_until_it_is_let_go) {
+    key_event(screen.get(), QEvent::KeyPress, Qt::Key_M, "m", 1000);
+    ASSERT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    name_form sign_in(f.bundle);
+    QLineEdit* box = sign_in.player_name_textbox;
+    key_event(box, QEvent::KeyPress, Qt::Key_M, "m", 1500, true);
+    for (quint64 ms = 1660; ms <= 1780; ms += 40) {
+        key_event(box, QEvent::KeyRelease, Qt::Key_M, "m", ms);
+        key_event(box, QEvent::ShortcutOverride, Qt::Key_M, "m", ms);
+        key_event(box, QEvent::KeyPress, Qt::Key_M, "m", ms);
+    }
+    key_event(box, QEvent::KeyRelease, Qt::Key_M, "m", 1800); // let go
+    EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(sign_in.ok_button->isEnabled());
+    key_event(box, QEvent::KeyPress, Qt::Key_M, "m", 2500);
+    key_event(box, QEvent::KeyRelease, Qt::Key_M, "m", 2560);
+    key_event(box, QEvent::KeyPress, Qt::Key_I, "i", 2600);
+    EXPECT_EQ(box->text(), "mi") << "once let go, the key types again";
 }
 
 TEST_F(title_screen, closing_asks_the_quit_question) {

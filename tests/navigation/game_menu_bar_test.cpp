@@ -128,7 +128,14 @@ TEST(game_menu_bar, options_set_the_mode_fields_and_restart_the_screen) {
     }
 }
 
-TEST(game_menu_bar, combat_is_offered_where_it_is_played) {
+TEST(game_menu_bar, combat_help_goes_with_the_combat_item) {
+    for (const bool built : {false, true}) {
+        fake_services f;
+        host_with_bar h(f, menu_host::threeD4, {.combat_built = built});
+        EXPECT_EQ(h.item("combat_menu").isEnabled(), built);
+        EXPECT_EQ(h.item("combat_instructions_menu").isEnabled(), built)
+            << "its help sends the player to the Combat item";
+    }
     for (const menu_host host : {menu_host::threeDM, menu_host::threeD4}) {
         fake_services f;
         host_with_bar h(f, host);
@@ -214,7 +221,7 @@ TEST(game_menu_bar, warm_up_items) {
 
 TEST(game_menu_bar, help_items_open_over_the_screen) {
     fake_services f;
-    host_with_bar h(f, menu_host::threeDM);
+    host_with_bar h(f, menu_host::threeDM, {.combat_built = true});
     for (auto [name, id] : {std::pair{"grand_overview_menu", screen_id::grand_overview_form},
                             {"puzzle_game_overview_menu", screen_id::overview_form},
                             {"Scoring_menu", screen_id::scoring_form},

@@ -1,5 +1,8 @@
 #include "navigation/help_screens.h"
 
+#include <algorithm>
+
+#include "puzzle_generation/combine.h"
 #include "support/screen_test.h"
 
 namespace quorvel {
@@ -86,6 +89,25 @@ TEST(help_screens, long_texts_scroll_and_why_play_lists_ten_reasons) {
     for (const QString& reason : reasons_picture::reasons())
         EXPECT_LE(metrics.horizontalAdvance(reason), why.Picture1->width() - reasons_picture::text_left)
             << reason.toStdString() << " is cut off";
+}
+
+// The advanced warm-up's example asks for every choice that some operation on 3 and 6 gives.
+TEST(help_screens, the_grand_overviews_advanced_example_names_every_right_choice) {
+    const std::vector<int> choices{2, 3, 6, 9, 18};
+    const pair_results results = combine(3, 6);
+    std::vector<int> right;
+    for (int choice : choices)
+        if (std::find(results.begin(), results.end(), choice) != results.end()) right.push_back(choice);
+    QString listed;
+    for (std::size_t i = 0; i < right.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == right.size() ? " and " : ", ") + QString::number(right[i]);
+    ASSERT_EQ(listed, "2, 3, 9 and 18");
+
+    fake_services f;
+    grand_overview_form overview(f.bundle);
+    EXPECT_NE(overview.Text1->toPlainText().indexOf("with the choices 2, 3, 6, 9 and 18 you must click " +
+                                                    listed + "."),
+              -1);
 }
 
 TEST(no_solution_explanation, play_goes_on_to_the_game_or_back) {

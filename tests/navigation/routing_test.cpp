@@ -92,13 +92,24 @@ TEST(open_warmup_game, tutorial_once_per_kind) {
 }
 
 TEST(close_policies, follow_the_screen) {
-    EXPECT_EQ(close_policy_of(screen_id::threeD4), close_policy::end_program);
-    EXPECT_EQ(close_policy_of(screen_id::Good_bye_form), close_policy::cannot_close);
-    EXPECT_EQ(close_policy_of(screen_id::why_play_form), close_policy::close_only);
-    for (auto id : {screen_id::startup_form, screen_id::name_form, screen_id::welcome_form,
-                    screen_id::threeDM, screen_id::threeDS, screen_id::show_scores_form,
-                    screen_id::no_solution_form, screen_id::instructions_form})
-        EXPECT_EQ(close_policy_of(id), close_policy::ask_quit_question) << name_of(id);
+    const auto ask = close_policy::ask_quit_question, close = close_policy::close_only;
+    struct row {
+        screen_id id;
+        close_policy want;
+    };
+    for (auto [id, want] :
+         {row{screen_id::startup_form, ask}, row{screen_id::name_form, ask},
+          row{screen_id::welcome_form, ask}, row{screen_id::basic_warmup_selection_form, ask},
+          row{screen_id::Multiple_Choice_form, ask}, row{screen_id::threeDM, ask},
+          row{screen_id::threeD4, ask}, // a game in progress is not lost without a question
+          row{screen_id::threeDS, ask}, row{screen_id::show_scores_form, ask},
+          row{screen_id::instructions_form, ask}, row{screen_id::multple_choice_instructions_form, ask},
+          row{screen_id::no_solution_form, ask}, row{screen_id::grand_overview_form, close},
+          row{screen_id::overview_form, close}, row{screen_id::scoring_form, close},
+          row{screen_id::why_play_form, close}, row{screen_id::suggestions_form, close},
+          row{screen_id::combat_instructions_form, close},
+          row{screen_id::Good_bye_form, close_policy::cannot_close}})
+        EXPECT_EQ(close_policy_of(id), want) << name_of(id);
 }
 
 TEST(praise, six_sounds_by_one_draw) {

@@ -97,6 +97,16 @@ TEST(welcome_screen, buttons_whose_screens_are_missing_are_disabled) {
     EXPECT_FALSE(screen.grand_overview_button->isEnabled());
     EXPECT_TRUE(screen.main_game_command->isEnabled());
     EXPECT_TRUE(screen.exit_command->isEnabled());
+    EXPECT_TRUE(screen.try_me_label->isVisibleTo(&screen));
+}
+
+TEST(welcome_screen, try_me_points_at_nothing_while_the_intermediate_warm_up_cannot_be_played) {
+    fake_services f;
+    f.screens.missing = {screen_id::multple_choice_instructions_form};
+    welcome_form screen(f.bundle);
+    EXPECT_FALSE(screen.intermediate_button->isEnabled());
+    EXPECT_FALSE(screen.try_me_label->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.try_me_face->isVisibleTo(&screen));
 }
 
 TEST(welcome_screen, exit_and_close) {
@@ -105,8 +115,21 @@ TEST(welcome_screen, exit_and_close) {
     f.ask.answers = {false, true};
     click(screen, "exit_command");
     EXPECT_EQ(f.screens.quits, 0);
+    EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica}) << "Musica also when the answer is No";
     click(screen, "exit_command");
     EXPECT_EQ(f.screens.quits, 1);
+    EXPECT_TRUE(f.screens.opened.empty()) << "Yes ends the program without the goodbye screen";
+    EXPECT_EQ(f.sound.sounds(), (std::vector<sound>{sound::Musica, sound::Musica}));
+    ASSERT_EQ(f.ask.shown.size(), 2u);
+    EXPECT_EQ(f.ask.shown[1].title, "Quit?");
+    EXPECT_EQ(f.ask.shown[1].text, "Are You Sure You Want To Quit?");
+    EXPECT_TRUE(f.ask.shown[1].default_no);
+    fake_services quiet;
+    quiet.state.sound_on = false;
+    welcome_form silent(quiet.bundle);
+    quiet.ask.answers = {true};
+    click(silent, "exit_command");
+    EXPECT_TRUE(quiet.sound.sounds().empty());
     f.ask.answers = {true};
     fake_services g;
     welcome_form other(g.bundle);

@@ -68,6 +68,7 @@ TEST(erase_entry, takes_back_the_half_entered_step_of_each_screen) {
         EXPECT_FALSE(board.operation_pending());
         const board_row& cleared = board.row(step);
         EXPECT_FALSE(cleared.slots[0].shown || cleared.operation || cleared.operation_buttons_shown);
+        EXPECT_FALSE(cleared.panel_shown) << "no empty panel is left behind";
         for (int s = 1; s < step; ++s)
             EXPECT_TRUE(board.row(s).answer_shown) << "step " << s << " stays";
 

@@ -89,6 +89,7 @@ TEST(board_judging, a_division_that_is_not_exact_is_refused_at_its_second_number
         EXPECT_EQ(d.board.numbers_in_step(), 0);
         EXPECT_FALSE(d.board.row(step).slots[0].shown);
         EXPECT_FALSE(d.board.row(step).operation);
+        EXPECT_FALSE(d.board.row(step).panel_shown) << "the panel goes with the operation";
         EXPECT_FALSE(d.board.erase_shown());
         for (const int i : {first, second}) {
             EXPECT_EQ(d.board.item(i).state, item_state::available);
@@ -305,12 +306,16 @@ TEST(board_judging, the_redo_gives_the_wrong_steps_numbers_back_and_keeps_the_st
         const board_model& board = d.board;
         EXPECT_EQ(r.sounds, sounds{sound::laserppt});
         EXPECT_FALSE(board.wrong_mark_showing());
-        EXPECT_EQ(board.prompt().text, "Click on the first number from your solution.");
+        // On four-number levels 3 and 4 the prompt mentions UNSOLVABLE whenever the button shows, as after an
+        // erase.
+        EXPECT_EQ(board.prompt().text, variant.screen == screen_id::threeD4 && step == 1
+                                           ? "Click on the first number from your solution or on UNSOLVABLE."
+                                           : "Click on the first number from your solution.");
         EXPECT_EQ(board.prompt().style, prompt_style::guidance);
         EXPECT_EQ(board.current_step(), step);
         const board_row& cleared = board.row(step);
         EXPECT_FALSE(cleared.slots[0].shown || cleared.slots[1].shown || cleared.operation ||
-                     cleared.equal_sign_shown || cleared.answer_shown);
+                     cleared.equal_sign_shown || cleared.answer_shown || cleared.panel_shown);
         if (step < variant.step_rows) {
             EXPECT_FALSE(board.item(variant.answer_item(step)).shown);
         }

@@ -174,12 +174,11 @@ TEST(problem_set_up, writes_the_problem_and_bonus_captions_of_the_mode) {
              row{five, false, true, "Problem  1 of 10", "Time Bonus 25"},
          }) {
         shared_state state = signed_in(1);
-        state.problem_number = 1;
         state.time_trial_mode = time_trial;
         state.combat_mode = combat;
-        EXPECT_EQ(problem_caption(state, variant), problem) << variant.screen_name << time_trial << combat;
-        EXPECT_EQ(starting_time_bonus_caption(state, variant), bonus)
-            << variant.screen_name << time_trial << combat;
+        const game_choice game = game_choice_from(state, variant.has_combat);
+        EXPECT_EQ(problem_caption(game, 1), problem) << variant.screen_name << time_trial << combat;
+        EXPECT_EQ(starting_time_bonus_caption(game), bonus) << variant.screen_name << time_trial << combat;
     }
 }
 
@@ -230,11 +229,8 @@ TEST(problem_set_up, the_five_number_game_ends_when_the_problem_after_the_last_i
              row{true, 14, 239, false, std::nullopt},
              row{true, 3, 240, true, "Time Left 0"},
          }) {
-        shared_state state = signed_in(9);
-        state.time_trial_mode = time_trial;
-        state.time_trial_seconds = 240;
-        state.problem_number = problem_number;
-        const auto end = five_number_game_end_at_set_up(state, solving_seconds);
+        const game_choice game{9, time_trial ? play_mode::time_trial : play_mode::ten_problem, 240};
+        const auto end = five_number_game_end_at_set_up(game, problem_number, solving_seconds);
         EXPECT_EQ(end.over, over) << problem_number << " " << solving_seconds;
         EXPECT_EQ(end.problem_label, label);
     }

@@ -10,7 +10,7 @@
 
 namespace quorvel::testing {
 
-struct game_choice {
+struct game_setup {
     int game_level = 1;
     game_mode mode = game_mode::ten_problem;
     bool sound_on = true;
@@ -21,7 +21,7 @@ struct game_choice {
 // numbers and target and solves them with board_solution.
 class puzzle_game {
 public:
-    explicit puzzle_game(game_choice choice = {}) {
+    explicit puzzle_game(game_setup choice = {}) {
         f.state.player_name = "Ann Lee";
         f.state.player_first_name = "Ann";
         f.state.game_level = choice.game_level;

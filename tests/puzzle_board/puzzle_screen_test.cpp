@@ -444,3 +444,85 @@ TEST(puzzle_screen_board, clicks_on_placed_numbers_are_answered_as_each_screen_d
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+// The longest caption each status box may show, with room to spare at both ends.
+TEST(puzzle_screen_layout, every_status_caption_fits_its_box) {
+    struct row {
+        const char* label;
+        std::vector<std::string> captions;
+    };
+    const std::vector<row> rows{
+        {"game_level_label", {"Level  4"}},
+        {"Problem_number_label", {"Problem  10 of 10", "Time Left  240", "Problem  99"}},
+        {"average_score_label", {"Average Score 138"}},
+        {"time_bonus", {"Time Bonus  38", "Q's Score  5"}},
+        {"score_label", {"Score  138"}},
+        {"total_game_score_label", {"Total Score  1062", "Total Score  99999", "P's Score  5"}},
+    };
+    for (const int level : first_levels) {
+        puzzle_game g({level});
+        g.open();
+        for (const auto& [name, captions] : rows) {
+            auto* label = qobject_cast<QLabel*>(g.control(name));
+            ASSERT_NE(label, nullptr);
+            const int room = label->contentsRect().width() - 2 * 4;
+            for (const std::string& caption : captions)
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(caption)),
+                          room)
+                    << g.variant().screen_name << " " << name << " '" << caption << "'";
+        }
+    }
+}
+
+// The hint stands in its note with "HINT" over the step, the step whole or broken before its "=", never the
+// answer alone; the note keeps clear of the window's edge.
+TEST(puzzle_screen_layout, hints_stand_whole_in_their_notes) {
+    struct row {
+        int game_level;
+        const char* note;
+        std::vector<std::string> captions;
+    };
+    for (const auto& [level, note, captions] : std::vector<row>{
+             {1,
+              "HINT_LABEL",
+              {"HINT    B - A =  2", "HINT    A X C =  324", "First step of problem:  B X C =  324",
+               "Oops - there is no solution!"}},
+             {5, "HINT_LABEL", {"HINT    C x D =  144", "First step of problem:  D x C =  8100"}},
+             {5, "second_hint_label", {"HINT  (D X C) / A =  12", "HINT  (D X C) - B =  9998"}},
+             {9, "HINT_LABEL", {" HINT   D x E =  9801"}},
+             {9, "second_hint_label", {"HINT  (E X D) - C =  9999", "HINT  D / (B + A) =  3"}},
+         }) {
+        puzzle_game g({level});
+        g.open();
+        auto* shown = dynamic_cast<hint_note*>(g.control(note));
+        ASSERT_NE(shown, nullptr) << note;
+        EXPECT_LE(shown->geometry().right() + 1, puzzle_window_width - 4) << "clear of the window's edge";
+        for (const std::string& caption : captions) {
+            SCOPED_TRACE(g.variant().screen_name + " " + caption);
+            shown->setText(QString::fromStdString(caption));
+            const hint_note::layout layout = shown->current_layout();
+            EXPECT_GE(layout.font.pixelSize(), 10) << "big enough to read";
+            const QFontMetrics m(layout.font);
+            for (const QString& line : layout.lines) {
+                EXPECT_LE(m.horizontalAdvance(line), shown->contentsRect().width() - 6) << line.toStdString();
+                bool number = false;
+                line.toInt(&number);
+                EXPECT_FALSE(number) << "an answer alone: " << line.toStdString();
+            }
+            if (caption.find("HINT") != std::string::npos) {
+                EXPECT_EQ(layout.lines.front(), "HINT");
+                if (std::string(note) == "HINT_LABEL") {
+                    EXPECT_EQ(layout.lines.size(), 2) << "the first step whole on one line under HINT";
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quorvel

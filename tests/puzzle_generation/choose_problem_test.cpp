@@ -134,7 +134,7 @@ TEST(choose_problem, sets_the_worked_examples) {
          {1, 2, 11, 12},
          1,
          false,
-         ""},
+         "HINT    D - C =  1"},
         {"four numbers at level 4: only results without an easy way; none there means a new draw",
          4,
          4,
@@ -220,9 +220,7 @@ TEST(choose_problem, sets_the_worked_examples) {
         EXPECT_EQ(problem.puzzle_numbers, c.want_numbers);
         EXPECT_EQ(problem.target, c.want_target);
         EXPECT_EQ(problem.no_solution_puzzle, c.want_no_solution);
-        if (!c.want_hint.empty()) {
-            EXPECT_EQ(problem.hint_text, c.want_hint);
-        }
+        EXPECT_EQ(problem.hint_text, c.want_hint);
         EXPECT_EQ(count, c.count_before + (c.want_no_solution ? 1 : 0));
         // Only the five-number game reseeds, once, when it has a draw that suits the level.
         EXPECT_EQ(random.reseeds, c.size == 5 ? 1 : 0);

@@ -214,12 +214,12 @@ TEST(end_pictures, each_picture_lasts_its_period_on_every_screen) {
 TEST(game_record, one_record_with_the_game_and_the_player) {
     testing::fake_services s;
     s.state.player_name = "Kim Lee";
-    s.state.game_level = 5;
-    s.state.time_trial_mode = true;
+    s.state.game_level = 1; // the menus have moved on; the record keeps the game played
+    s.state.time_trial_mode = false;
     s.state.hint_delay_seconds = 1000;
     s.state.games_played = 3;
     s.state.last_game_saved = false; // an earlier game of this run could not be saved
-    ASSERT_TRUE(log_finished_game(s.log, s.state, s.time.today(), 519).ok);
+    ASSERT_TRUE(log_finished_game(s.log, s.state, {5, play_mode::time_trial, 240}, s.time.today(), 519).ok);
     const auto contents = s.log.read_all();
     ASSERT_EQ(contents.records.size(), 1u);
     EXPECT_EQ(contents.records[0], (score_record{"Kim Lee", "12-13-2026", 5, true, 519, 1000}));
@@ -232,8 +232,8 @@ TEST(game_record, a_failed_write_is_reported) {
     testing::temp_dir folder;
     shared_state state;
     state.player_name = "Kim";
-    auto outcome =
-        log_finished_game(score_log_file(folder / "missing" / "math.txt"), state, {2026, 12, 13}, 310);
+    auto outcome = log_finished_game(score_log_file(folder / "missing" / "math.txt"), state,
+                                     {1, play_mode::ten_problem, 150}, {2026, 12, 13}, 310);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error, "");
     EXPECT_EQ(state.last_game_score, 310) << "the report still shows the game just played";

@@ -61,10 +61,20 @@ TEST(hint_offers, the_first_comes_after_the_delay_and_again_after_an_erase) {
     open.view.first_hint = true;
     open.tick_until(30.0);
     EXPECT_TRUE(open.first_offered_at.empty()) << "no offer while the hint itself shows";
+}
 
-    hint_fixture none(1, 1000);
-    none.tick_until(600.0);
-    EXPECT_TRUE(none.first_offered_at.empty());
+TEST(hint_offers, no_hint_offers_none_however_long_the_problem_takes) {
+    hint_fixture first(1, no_hint_delay);
+    first.tick_until(1200.0);
+    EXPECT_TRUE(first.first_offered_at.empty());
+
+    hint_fixture second(10, no_hint_delay);
+    second.progress.solution_started = true;
+    second.tick_until(2.0);
+    second.progress.first_step_ok_time = second.clock.now();
+    second.tick_until(1100.0);
+    EXPECT_TRUE(second.second_offered_at.empty());
+    EXPECT_EQ(second.beeps, 0);
 }
 
 TEST(hint_offers, the_second_follows_step_one_and_beeps_only_with_five_numbers) {

@@ -81,6 +81,31 @@ TEST(time_bonus, captions_while_the_window_runs_and_after_it_closes) {
     EXPECT_EQ(four.score.score_caption, "Score  100");
 }
 
+// Ticks can come late (a busy machine, or held back while a question is open): the last one inside the
+// window may still show a bonus of 1 when the next one, or the solving click, comes after it closed.
+TEST(time_bonus, is_0_once_its_window_is_over_whatever_the_last_tick_showed) {
+    struct row {
+        int game_level;
+        double last_tick, then;
+        bool tick_after;
+        const char* bonus_caption;
+    };
+    for (auto [level, last_tick, then, tick_after, bonus_caption] :
+         {row{1, 24.5, 25.1, true, "Time Bonus  0"}, row{1, 24.5, 25.05, false, "Time Bonus  0"},
+          row{5, 29.5, 30.2, true, "Time Bonus 0"}, row{9, 63.8, 65.0, true, "Time Bonus  0"}}) {
+        scoring_fixture f(level);
+        f.start();
+        f.clock.advance(last_tick);
+        f.score.update(f.clock.now());
+        ASSERT_EQ(f.score.score_caption, "Score  101") << level;
+        f.clock.seconds = f.score.problem_start_time + then;
+        if (tick_after) f.score.update(f.clock.now());
+        EXPECT_EQ(f.score.problem_done(f.clock.now(), 1), 100) << level << " at " << then;
+        EXPECT_EQ(f.score.time_bonus_caption, bonus_caption) << level;
+        EXPECT_EQ(f.score.score_caption, "Score  100") << level;
+    }
+}
+
 TEST(penalties, wrong_entries_and_hints_halve_the_base) {
     enum action { wrong, first_hint, second_hint };
     struct row {
@@ -220,24 +245,6 @@ TEST(five_numbers, a_solved_problem_keeps_its_score_while_the_rest_is_shown) {
     EXPECT_FALSE(f.score.problem_solved);
     EXPECT_EQ(f.solve_at(64.0), 100);
     EXPECT_EQ(f.score.game_total, 219);
-}
-
-TEST(game_mode, the_five_number_screen_follows_its_time_trial_flag) {
-    struct row {
-        int game_level, game_mode;
-        bool time_trial;
-        quorvel::game_mode want;
-    };
-    for (auto [level, mode, time_trial, want] :
-         {row{1, 1, false, game_mode::ten_problem}, row{5, 2, true, game_mode::time_trial},
-          row{3, 3, false, game_mode::combat}, row{9, 1, true, game_mode::time_trial},
-          row{12, 2, false, game_mode::ten_problem}}) {
-        shared_state state;
-        state.game_level = level;
-        state.game_mode = mode;
-        state.time_trial_mode = time_trial;
-        EXPECT_EQ(mode_on_screen(state), want) << level << " " << mode;
-    }
 }
 
 } // namespace

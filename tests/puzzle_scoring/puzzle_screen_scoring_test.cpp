@@ -224,6 +224,28 @@ TEST(puzzle_screen_claims, a_right_claim_is_a_done_problem) {
     }
 }
 
+TEST(puzzle_screen_claims,
+     a_right_claim_after_a_tried_and_erased_step_leaves_no_empty_row_beside_the_praise) {
+    for (const int game_level : {3, 7}) {
+        puzzle_game g({game_level});
+        g.open();
+        SCOPED_TRACE(g.variant().screen_name);
+        start_problem_where_no_solution_is(g, true);
+        g.pick(0);
+        g.click(g.operation_name(1, step_operation::plus));
+        EXPECT_TRUE(g.shown("first_step_panel"));
+        g.click("erase_image");
+        EXPECT_FALSE(g.shown("first_step_panel")) << "the panel goes with its row";
+        g.click("no_solution_image");
+        EXPECT_TRUE(g.shown("correct_image"));
+        EXPECT_FALSE(g.shown("first_step_panel"));
+        if (game_level == 3) {
+            EXPECT_FALSE(g.shown("step_one_label")) << "the three-number screen clears the first step";
+            EXPECT_FALSE(g.shown("step_one_black_label"));
+        }
+    }
+}
+
 TEST(puzzle_screen_claims, a_wrong_claim_costs_like_a_wrong_step_and_the_button_returns_with_an_empty_board) {
     for (const int game_level : {3, 8}) {
         puzzle_game g({game_level});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -77,6 +78,7 @@ public:
 };
 
 // Answers the yes/no questions from a script (No when the script runs out) and remembers every box shown.
+// `while_open` runs while a box is open, as the events that reach the program behind a real box do.
 class scripted_dialogs : public dialogs {
 public:
     enum class kind { yes_no, inform, warn };
@@ -88,21 +90,27 @@ public:
     };
 
     bool yes_no(const std::string& title, const std::string& text, bool default_no) override {
-        shown.push_back({kind::yes_no, title, text, default_no});
+        open({kind::yes_no, title, text, default_no});
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
     void inform(const std::string& title, const std::string& text) override {
-        shown.push_back({kind::inform, title, text});
+        open({kind::inform, title, text});
     }
-    void warn(const std::string& title, const std::string& text) override {
-        shown.push_back({kind::warn, title, text});
-    }
+    void warn(const std::string& title, const std::string& text) override { open({kind::warn, title, text}); }
 
     std::deque<bool> answers;
     std::vector<box> shown;
+    std::function<void()> while_open;
+
+private:
+    void open(box b) {
+        const box_open held(*this);
+        shown.push_back(std::move(b));
+        if (while_open) while_open();
+    }
 };
 
 // Records where the game would go instead of opening windows.
