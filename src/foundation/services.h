@@ -75,8 +75,8 @@ public:
     virtual ~navigator() = default;
     // Opens the screen, or the screen that stands in for it while it is not built.
     virtual void open(screen_id id) = 0;
-    // Opens a new copy of the screen, closing the copy that is open: a new game's score report must not be the
-    // last game's brought to the front.
+    // Opens a new copy of the screen, closing the copy that is open: a new game's score report must not be
+    // the last game's brought to the front.
     virtual void open_afresh(screen_id id) = 0;
     // Whether a way into this screen leads somewhere real (itself or its stand-in, other than the welcome
     // screen).

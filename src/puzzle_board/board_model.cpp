@@ -118,8 +118,8 @@ board_result board_model::click_item(int i) {
     }
 
     r.number_picked = true;
-    // Only a square that is taken ends the chance to claim: in combat a square clicked before anyone buzzed is
-    // refused, and the player who buzzes may still claim.
+    // Only a square that is taken ends the chance to claim: in combat a square clicked before anyone buzzed
+    // is refused, and the player who buzzes may still claim.
     if (square) no_solution_button_shown_ = false;
     item_at(i).clickable = false;
     ++numbers_in_step_;

@@ -8,9 +8,12 @@ namespace quorvel {
 
 game_mode game_mode_of(const game_choice& choice) {
     switch (choice.mode) {
-    case play_mode::time_trial: return game_mode::time_trial;
-    case play_mode::combat: return game_mode::combat;
-    default: return game_mode::ten_problem;
+    case play_mode::time_trial:
+        return game_mode::time_trial;
+    case play_mode::combat:
+        return game_mode::combat;
+    default:
+        return game_mode::ten_problem;
     }
 }
 

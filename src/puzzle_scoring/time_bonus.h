@@ -27,12 +27,12 @@ time_bonus_window time_bonus_window_for(int game_level);
 // The bonus shown `elapsed` seconds into a problem; nothing once the window has closed, when the bonus is 0.
 std::optional<int> time_bonus_at(int game_level, double elapsed);
 
-// Picture durations of each puzzle screen, counted in ticks of its second timer (the periods themselves belong
-// to the screen's puzzle_variant), so their lengths in seconds are the same on every screen.
+// Picture durations of each puzzle screen, counted in ticks of its second timer (the periods themselves
+// belong to the screen's puzzle_variant), so their lengths in seconds are the same on every screen.
 struct screen_timing {
-    int correct_ticks = 0;    // correct_image, 2 s
-    int game_over_ticks = 0;  // GAME_OVER, 8 s
-    int bonus_ticks = 0;      // hint_bonus_screen, 10 s
+    int correct_ticks = 0;   // correct_image, 2 s
+    int game_over_ticks = 0; // GAME_OVER, 8 s
+    int bonus_ticks = 0;     // hint_bonus_screen, 10 s
 };
 
 screen_timing timing_for(int game_level);

@@ -75,10 +75,14 @@ protected:
     // A level the screen `id` plays: a warm-up for the warm-up screen, its own size for a puzzle screen.
     static int level_for(screen_id id) {
         switch (id) {
-        case screen_id::threeD4: return 5;
-        case screen_id::threeDS: return 9;
-        case screen_id::Multiple_Choice_form: return -1;
-        default: return 1;
+        case screen_id::threeD4:
+            return 5;
+        case screen_id::threeDS:
+            return 9;
+        case screen_id::Multiple_Choice_form:
+            return -1;
+        default:
+            return 1;
         }
     }
     static screen_id game_screen_of(int code) {
@@ -233,9 +237,10 @@ TEST_F(a_run, closing_a_window_asks_the_quit_question_closes_it_quietly_or_is_re
 
 // A question box runs its own event loop, in which the windows' timers would go on ticking.
 TEST_F(a_run, every_timer_holds_still_while_a_question_is_open) {
-    for (const screen_id id : {screen_id::startup_form, screen_id::threeDM, screen_id::threeD4,
-                               screen_id::threeDS, screen_id::show_scores_form, screen_id::Multiple_Choice_form,
-                               screen_id::instructions_form, screen_id::multple_choice_instructions_form}) {
+    for (const screen_id id :
+         {screen_id::startup_form, screen_id::threeDM, screen_id::threeD4, screen_id::threeDS,
+          screen_id::show_scores_form, screen_id::Multiple_Choice_form, screen_id::instructions_form,
+          screen_id::multple_choice_instructions_form}) {
         SCOPED_TRACE(std::string(name_of(id)));
         TearDown();
         g.f.state.game_level = level_for(id);

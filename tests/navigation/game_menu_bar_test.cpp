@@ -11,11 +11,16 @@ using namespace testing;
 
 screen_id screen_of(menu_host host) {
     switch (host) {
-    case menu_host::threeDM: return screen_id::threeDM;
-    case menu_host::threeD4: return screen_id::threeD4;
-    case menu_host::threeDS: return screen_id::threeDS;
-    case menu_host::Multiple_Choice_form: return screen_id::Multiple_Choice_form;
-    case menu_host::show_scores_form: return screen_id::show_scores_form;
+    case menu_host::threeDM:
+        return screen_id::threeDM;
+    case menu_host::threeD4:
+        return screen_id::threeD4;
+    case menu_host::threeDS:
+        return screen_id::threeDS;
+    case menu_host::Multiple_Choice_form:
+        return screen_id::Multiple_Choice_form;
+    case menu_host::show_scores_form:
+        return screen_id::show_scores_form;
     }
     return screen_id::welcome_form;
 }
@@ -23,7 +28,8 @@ screen_id screen_of(menu_host host) {
 // A bare screen carrying the bar, as a game screen would.
 struct host_with_bar {
     explicit host_with_bar(fake_services& f, menu_host which, game_menu_bar::options built = {})
-        : screen(f.bundle, screen_of(which), QSize(632, 425)), bar(new game_menu_bar(screen, which, f.bundle, built)) {
+        : screen(f.bundle, screen_of(which), QSize(632, 425)),
+          bar(new game_menu_bar(screen, which, f.bundle, built)) {
         body = bar->install(QSize(632, 425));
     }
     QAction& item(const char* name) {
@@ -55,11 +61,13 @@ TEST(game_menu_bar, captions_follow_each_screen) {
              row{menu_host::threeD4, "intermediate_menu", "Intermediate Warm-up Game"},
              row{menu_host::threeD4, "time_trial_menu", "Time Trial Game"},
              row{menu_host::threeD4, "Suggestions_menu", "Puzzle Game Tips and Strategies"},
-             row{menu_host::threeD4, "multiple_choice_instructions_menu_1", "Advanced Multiple Choice Warm-up Game "},
+             row{menu_host::threeD4, "multiple_choice_instructions_menu_1",
+                 "Advanced Multiple Choice Warm-up Game "},
              row{menu_host::threeD4, "four_number_game_level_1", "Level 2"},
              row{menu_host::threeDS, "Time_Trial_menu", "Time Trial"},
              row{menu_host::threeDS, "Suggestions_menu", "Game Tips and Strategies"},
-             row{menu_host::threeDS, "multiple_choice_instructions_1", "Advanced Multiple Choice Warm-up Game"},
+             row{menu_host::threeDS, "multiple_choice_instructions_1",
+                 "Advanced Multiple Choice Warm-up Game"},
              row{menu_host::threeDS, "puzzle_game_instructions", "Puzzle Game"},
              row{menu_host::threeDS, "puzzle_game_overview", "Puzzle Game Overview"},
              row{menu_host::Multiple_Choice_form, "basic_warmup_menu_1", "Subtraction Only"},
@@ -68,7 +76,8 @@ TEST(game_menu_bar, captions_follow_each_screen) {
              row{menu_host::Multiple_Choice_form, "suggestions_menu", "Puzzle Game Tips and Strategies"},
              row{menu_host::Multiple_Choice_form, "five_puzzle_level_menu_0", "Level 1"},
              row{menu_host::Multiple_Choice_form, "exit_menu", "Exit"},
-             row{menu_host::show_scores_form, "warmup_game_instructions_0", "Intermediate Multiple Choice Warm-up Game"},
+             row{menu_host::show_scores_form, "warmup_game_instructions_0",
+                 "Intermediate Multiple Choice Warm-up Game"},
              row{menu_host::show_scores_form, "about_menu", "About Quorvel"},
          }) {
         fake_services f;
@@ -248,11 +257,12 @@ TEST(game_menu_bar, items_whose_screens_are_missing_are_disabled) {
     f.screens.missing = {screen_id::Multiple_Choice_form, screen_id::instructions_form,
                          screen_id::multple_choice_instructions_form};
     host_with_bar h(f, menu_host::threeDM);
-    for (auto name : {"basic_warmup_menu_0", "intermediate_menu", "advanced_menu", "puzzle_game_instructions_menu",
-                      "multiple_choice_instructions_menu_0"})
+    for (auto name : {"basic_warmup_menu_0", "intermediate_menu", "advanced_menu",
+                      "puzzle_game_instructions_menu", "multiple_choice_instructions_menu_0"})
         EXPECT_FALSE(h.item(name).isEnabled()) << name;
     EXPECT_TRUE(h.item("Scoring_menu").isEnabled());
-    EXPECT_FALSE(h.item("three_number_level_menu_0").isEnabled()) << "the tutorial comes first and is missing";
+    EXPECT_FALSE(h.item("three_number_level_menu_0").isEnabled())
+        << "the tutorial comes first and is missing";
     EXPECT_FALSE(h.item("warmup_menu").isEnabled()) << "a submenu with nothing to choose is greyed out";
     EXPECT_FALSE(h.item("Instructions_menu").isEnabled());
 }
@@ -278,7 +288,11 @@ TEST(game_menu_bar, exit_asks_first) {
 TEST(game_menu_bar, opening_marks_and_combat_locks) {
     fake_services f;
     host_with_bar h(f, menu_host::threeDM, {.combat_built = true});
-    h.bar->apply({.level_item = 2, .combat = true, .sound_on = false, .hint_delay_item = 12, .combat_locks = true,
+    h.bar->apply({.level_item = 2,
+                  .combat = true,
+                  .sound_on = false,
+                  .hint_delay_item = 12,
+                  .combat_locks = true,
                   .no_solution_item_enabled = false});
     EXPECT_TRUE(h.item("three_number_level_menu_2").isChecked());
     EXPECT_FALSE(h.item("three_number_level_menu_0").isChecked());

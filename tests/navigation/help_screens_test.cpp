@@ -17,20 +17,26 @@ TEST(help_screens, scoring_texts_stand_exactly_as_the_game_words_them) {
     EXPECT_EQ(text_of(screen, "Label5"), "Bonuses");
     EXPECT_EQ(text_of(screen, "Label6"), "Ranks");
     EXPECT_EQ(text_of(screen, "Label1"),
-              "       Each problem is worth a maximum of 100 points plus the time bonus.  However, each time you enter "
-              "an incorrect solution or use a hint, the time bonus is set to zero and your score for that problem is "
-              "cut in half.  For example, if you enter an incorrect solution or use the first hint in a four-number "
+              "       Each problem is worth a maximum of 100 points plus the time bonus.  However, each time "
+              "you enter "
+              "an incorrect solution or use a hint, the time bonus is set to zero and your score for that "
+              "problem is "
+              "cut in half.  For example, if you enter an incorrect solution or use the first hint in a "
+              "four-number "
               "problem, the highest score you can then get on that problem is 50 points.   ");
-    EXPECT_EQ(text_of(screen, "Label2"),
-              "       The TIME BONUS decreases until it reaches zero, or you enter an incorrect solution or take a "
-              "hint.\n       You can earn another bonus if you don't take any hints over the course of a time-trial "
-              "game.  This bonus is 20 percent of your score.");
-    EXPECT_EQ(text_of(screen, "Label3"),
-              "       Every time you play a game, the computer remembers your score.  The scores for each level "
-              "correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your "
-              "rank for that game will be 'Einstein.'  You also receive a rank for the average of your scores for "
-              "each level of each of the games.  If you've played more than 10 games, the computer only uses the "
-              "scores from your last 10 games to compute your average.");
+    EXPECT_EQ(
+        text_of(screen, "Label2"),
+        "       The TIME BONUS decreases until it reaches zero, or you enter an incorrect solution or take a "
+        "hint.\n       You can earn another bonus if you don't take any hints over the course of a "
+        "time-trial "
+        "game.  This bonus is 20 percent of your score.");
+    EXPECT_EQ(
+        text_of(screen, "Label3"),
+        "       Every time you play a game, the computer remembers your score.  The scores for each level "
+        "correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your "
+        "rank for that game will be 'Einstein.'  You also receive a rank for the average of your scores for "
+        "each level of each of the games.  If you've played more than 10 games, the computer only uses the "
+        "scores from your last 10 games to compute your average.");
 }
 
 TEST(help_screens, headings_buttons_and_closing) {
@@ -45,16 +51,18 @@ TEST(help_screens, headings_buttons_and_closing) {
         bool musica;
     };
     std::vector<row> rows;
-    rows.push_back({std::make_unique<grand_overview_form>(f.bundle), "Label3", "Grand Overview", "play_button", "OK",
-                    true});
-    rows.push_back({std::make_unique<overview_form>(f.bundle), "Label3", "Puzzle Game Overview", "ok_command", "OK",
-                    false});
-    rows.push_back({std::make_unique<scoring_form>(f.bundle), "Label4", "Scoring", "ok_command", "OK", false});
-    rows.push_back({std::make_unique<why_play_form>(f.bundle), "Label4", "Why Play?", "ok_command", "OK", false});
+    rows.push_back({std::make_unique<grand_overview_form>(f.bundle), "Label3", "Grand Overview",
+                    "play_button", "OK", true});
+    rows.push_back({std::make_unique<overview_form>(f.bundle), "Label3", "Puzzle Game Overview", "ok_command",
+                    "OK", false});
+    rows.push_back(
+        {std::make_unique<scoring_form>(f.bundle), "Label4", "Scoring", "ok_command", "OK", false});
+    rows.push_back(
+        {std::make_unique<why_play_form>(f.bundle), "Label4", "Why Play?", "ok_command", "OK", false});
     rows.push_back({std::make_unique<suggestions_form>(f.bundle), "Label3", "Puzzle Game Tips and Strategies",
                     "ok_command", "OK", false});
-    rows.push_back({std::make_unique<combat_instructions_form>(f.bundle), "Label3", "Combat Game Instructions",
-                    "ok_command", "OK", false});
+    rows.push_back({std::make_unique<combat_instructions_form>(f.bundle), "Label3",
+                    "Combat Game Instructions", "ok_command", "OK", false});
     for (auto& r : rows) {
         f.sound.clear();
         EXPECT_EQ(text_of(*r.screen, r.heading_name), r.heading);
@@ -117,8 +125,9 @@ TEST(no_solution_explanation, play_goes_on_to_the_game_or_back) {
         std::vector<screen_id> opened;
         bool closed;
     };
-    for (const auto& r : {row{true, false, 3, {}, true}, row{false, true, 3, {screen_id::show_scores_form}, true},
-                          row{false, false, 7, {screen_id::threeD4}, true}, row{false, false, 0, {}, false}}) {
+    for (const auto& r :
+         {row{true, false, 3, {}, true}, row{false, true, 3, {screen_id::show_scores_form}, true},
+          row{false, false, 7, {screen_id::threeD4}, true}, row{false, false, 0, {}, false}}) {
         fake_services f;
         f.state.no_level_menu_yet = r.no_level_menu_yet;
         f.state.returning_to_scores = r.returning_to_scores;

@@ -16,15 +16,17 @@ TEST(welcome_screen, greets_by_first_name_with_every_text) {
     EXPECT_EQ(text_colour(*screen.welcome_label), QColor(0, 0, 192));
     EXPECT_TRUE(screen.welcome_label->font().bold() && screen.welcome_label->font().italic());
     EXPECT_EQ(screen.welcome_face->x(), screen.welcome_label->geometry().right() + 20);
-    EXPECT_EQ(text_of(screen, "first_paragraph_label"),
-              "Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple Choice games before "
-              "playing the Main Puzzle games.");
+    EXPECT_EQ(text_of(screen, "first_paragraph_label"), "Get ready for a Math adventure!  We recommend that "
+                                                        "you  try the Warm-up Multiple Choice games before "
+                                                        "playing the Main Puzzle games.");
     EXPECT_EQ(text_of(screen, "third_paragraph_label"), "If you are still learning basic math, click here.");
-    EXPECT_EQ(text_of(screen, "second_paragraph_label"),
-              "If you have confidence in your basic Math skills, click here for the Intermediate Multiple Choice "
-              "Warm-up game.");
-    EXPECT_EQ(text_of(screen, "Label2"), "If you would like a more difficult challenge, click here for the Advanced "
-                                         "Multiple Choice Warm-up game.");
+    EXPECT_EQ(
+        text_of(screen, "second_paragraph_label"),
+        "If you have confidence in your basic Math skills, click here for the Intermediate Multiple Choice "
+        "Warm-up game.");
+    EXPECT_EQ(text_of(screen, "Label2"),
+              "If you would like a more difficult challenge, click here for the Advanced "
+              "Multiple Choice Warm-up game.");
     EXPECT_EQ(text_of(screen, "Label1"), "Or to jump right into the Main games, click here.");
     EXPECT_EQ(text_of(screen, "Label3"), "Want to learn more about first?  Click here.");
     EXPECT_EQ(text_of(screen, "try_me_label"), "Try Me!");
@@ -32,11 +34,10 @@ TEST(welcome_screen, greets_by_first_name_with_every_text) {
         const char* name;
         const char* caption;
     };
-    for (auto [name, caption] : {row{"basic_button", "Basic Warm-up Game"},
-                                 row{"intermediate_button", "Intermediate Warm-up Game"},
-                                 row{"advanced_button", "Advanced Warm-up Game"},
-                                 row{"main_game_command", "Main Puzzle Games"},
-                                 row{"grand_overview_button", "Grand Overview"}, row{"exit_command", "Exit"}}) {
+    for (auto [name, caption] :
+         {row{"basic_button", "Basic Warm-up Game"}, row{"intermediate_button", "Intermediate Warm-up Game"},
+          row{"advanced_button", "Advanced Warm-up Game"}, row{"main_game_command", "Main Puzzle Games"},
+          row{"grand_overview_button", "Grand Overview"}, row{"exit_command", "Exit"}}) {
         auto* b = find<QAbstractButton>(screen, name);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text(), caption);
@@ -51,9 +52,10 @@ TEST(welcome_screen, buttons_route_through_tutorials_and_play_musica) {
         screen_id opens;
         int level_after;
     };
-    for (auto [button, opens, level] : {row{"intermediate_button", screen_id::multple_choice_instructions_form, -1},
-                                        row{"advanced_button", screen_id::multple_choice_instructions_form, 0},
-                                        row{"main_game_command", screen_id::instructions_form, -7}}) {
+    for (auto [button, opens, level] :
+         {row{"intermediate_button", screen_id::multple_choice_instructions_form, -1},
+          row{"advanced_button", screen_id::multple_choice_instructions_form, 0},
+          row{"main_game_command", screen_id::instructions_form, -7}}) {
         fake_services f;
         f.state.game_level = -7;
         welcome_form screen(f.bundle);
@@ -85,8 +87,8 @@ TEST(welcome_screen, basic_and_overview_open_over_it) {
     EXPECT_FALSE(screen.quiet_unload);
     click(screen, "basic_button");
     EXPECT_FALSE(screen.isEnabled()) << "waits disabled behind the operation choice";
-    EXPECT_EQ(f.screens.opened,
-              (std::vector<screen_id>{screen_id::grand_overview_form, screen_id::basic_warmup_selection_form}));
+    EXPECT_EQ(f.screens.opened, (std::vector<screen_id>{screen_id::grand_overview_form,
+                                                        screen_id::basic_warmup_selection_form}));
 }
 
 TEST(welcome_screen, buttons_whose_screens_are_missing_are_disabled) {
