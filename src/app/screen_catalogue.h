@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-// Registers every screen the game has built; a way into any other screen goes to its stand-in.
+// Registers every screen of the game with the navigator.
 void add_built_screens(window_navigator& screens);
 
 } // namespace quorvel

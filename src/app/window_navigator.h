@@ -28,7 +28,7 @@ public:
     QWidget* front() const { return front_; }
 
 private:
-    // The screen itself when built; while it is not, the welcome screen stands in for it.
+    // The screen itself when it can be built, else the welcome screen.
     screen_id resolve(screen_id id) const;
 
     services* services_ = nullptr;

@@ -73,15 +73,15 @@ private:
 class navigator {
 public:
     virtual ~navigator() = default;
-    // Opens the screen, or the screen that stands in for it while it is not built.
+    // Opens the screen; one the navigator has no way to build (a test's partial catalogue) opens the welcome
+    // screen instead.
     virtual void open(screen_id id) = 0;
     // Opens a new copy of the screen, closing the copy that is open: a new game's score report must not be
     // the last game's brought to the front.
     virtual void open_afresh(screen_id id) = 0;
-    // Whether a way into this screen leads somewhere real (itself or its stand-in, other than the welcome
-    // screen).
+    // Whether a way into this screen leads somewhere real, not back to the welcome screen.
     virtual bool can_open(screen_id id) const = 0;
-    // Whether the screen itself is built (a stand-in does not count).
+    // Whether the navigator can build the screen itself.
     virtual bool has_screen(screen_id id) const = 0;
     // Ends the program at once.
     virtual void quit() = 0;
