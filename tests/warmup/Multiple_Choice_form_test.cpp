@@ -6,6 +6,7 @@
 #include "app/window_navigator.h"
 #include "foundation/time_trial_suggestion.h"
 #include "navigation/game_menu_bar.h"
+#include "navigation/menu_rules.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "support/keyboard.h"
 #include "support/screen_test.h"
@@ -427,6 +428,20 @@ TEST_F(warmup_ways, welcome_basic_then_an_operation_opens_that_warm_up) {
     EXPECT_FALSE(game->plus_sign_image->isVisibleTo(game) ||
                  game->multiplication_sign_image->isVisibleTo(game));
     EXPECT_TRUE(f.ask.shown.empty());
+}
+
+TEST_F(warmup_ways, the_operation_is_chosen_with_the_keyboard_alone) {
+    screens.open(screen_id::basic_warmup_selection_form);
+    auto* choice = front<basic_warmup_selection_form>();
+    ASSERT_NE(choice, nullptr);
+    bring_to_front(*choice);
+    EXPECT_EQ(tab_round(), (std::vector<std::string>{"operation_button_0", "operation_button_1",
+                                                     "operation_button_2", "operation_button_3"}));
+    tab_to("operation_button_2");
+    EXPECT_EQ(choice->findChild<focus_frame*>("focus_frame")->framed(), choice->operation_button[2]);
+    type(Qt::Key_Return);
+    ASSERT_NE(front<Multiple_Choice_form>(), nullptr);
+    EXPECT_EQ(f.state.game_level, basic_warmup_code(2));
 }
 
 TEST_F(warmup_ways, the_intermediate_and_advanced_buttons_pass_through_the_tutorial_once) {
