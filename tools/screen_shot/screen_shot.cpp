@@ -16,6 +16,8 @@
 //
 // The warm-up screen, Multiple_Choice_form, with a state= is played like a puzzle screen (see warmup_states.h);
 // its kind is level=N, a game_level code from -5 to 0.
+//
+// focus=NAME gives the control of that name the keyboard focus, as a Tab would, so its focus frame shows.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -69,6 +71,23 @@ int setting(const char* name, int otherwise) {
     return ok ? value : otherwise;
 }
 
+// Takes the picture of a shown screen, with the focus on the control `focus=` names.
+int take(QWidget& screen, const char* out, std::map<std::string, std::string>& options) {
+    screen.show();
+    if (options.contains("focus")) {
+        QApplication::setActiveWindow(&screen);
+        auto* control = screen.findChild<QWidget*>(QString::fromStdString(options["focus"]));
+        if (!control) {
+            std::fprintf(stderr, "no control named %s\n", options["focus"].c_str());
+            return 1;
+        }
+        control->clearFocus(); // the first control may hold it already, since the window opened
+        control->setFocus(Qt::TabFocusReason);
+    }
+    QApplication::processEvents();
+    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+}
+
 int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared_state& state,
                 std::map<std::string, std::string>& options) {
     quorvel::testing_tools::manual_clock time;
@@ -98,9 +117,7 @@ int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared
         std::fprintf(stderr, "could not play %s into state %s\n", screen_name.c_str(), wanted.c_str());
         return 1;
     }
-    screen.show();
-    QApplication::processEvents();
-    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+    return take(screen, out, options);
 }
 
 // The warm-up screen of the kind QUORVEL_GAME_LEVEL gives (advanced when unset), played into a state.
@@ -124,9 +141,7 @@ int warmup_shot(const char* out, quorvel::shared_state& state, std::map<std::str
         std::fprintf(stderr, "could not play the warm-up into state %s\n", wanted.c_str());
         return 1;
     }
-    screen.show();
-    QApplication::processEvents();
-    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+    return take(screen, out, options);
 }
 
 } // namespace
@@ -195,7 +210,7 @@ int main(int argc, char** argv) {
         do {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         } while (waited.elapsed() < wait_ms);
-        return screen->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+        return take(*screen, argv[2], options);
     }
     std::fprintf(stderr, "no screen named %s\n", argv[1]);
     return 1;
