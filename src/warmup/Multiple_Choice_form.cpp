@@ -404,7 +404,7 @@ void Multiple_Choice_form::render() {
         set_text(*start_label, v.start_caption);
         const int most = v.start_small ? 16 : 28;
         set_font(*start_label, fitted(bold_font(most), start_label->text(), start_label->size(), most, true));
-        set_accessible_name(*start_image, start_label->text());
+        set_accessible_name(*start_image, start_label->text().trimmed());
     }
     set_colours(*start_label, std::nullopt, v.start_yellow ? QColor(255, 255, 0) : QColor(Qt::black));
 
