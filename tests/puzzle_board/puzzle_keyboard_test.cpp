@@ -135,6 +135,8 @@ TEST(puzzle_screen_keyboard, the_combat_keys_keep_their_meaning_whatever_has_the
     keyboard_game g({1, game_mode::combat});
     g.start();
     tab_to("puzzle_square_1");
+    EXPECT_EQ(tab_round(), (std::vector<std::string>{"puzzle_square_1", "puzzle_square_2", "puzzle_square_0"}))
+        << "the players' labels only beep, and only the mouse skips a problem";
     type(Qt::Key_Q);
     EXPECT_EQ(g.text("instruction_label").rfind("Player Q", 0), 0u) << g.text("instruction_label");
 }
