@@ -119,11 +119,7 @@ QAccessibleInterface* game_controls_factory(const QString& key, QObject* object)
 // Marks the control and drops an interface that Qt may already have made for it (a label's text change is
 // told as the label is built), so the next question gets the factory's.
 void set_kind(QWidget& w, kind k) {
-    static const bool installed = [] {
-        QAccessible::installFactory(game_controls_factory);
-        return true;
-    }();
-    (void)installed;
+    answer_assistive_tools();
     if (kind_of(w) == k) return;
     w.setProperty(kind_property, static_cast<int>(k));
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&w);
@@ -134,6 +130,14 @@ void set_kind(QWidget& w, kind k) {
 }
 
 } // namespace
+
+void answer_assistive_tools() {
+    static const bool installed = [] {
+        QAccessible::installFactory(game_controls_factory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void make_pressable(QWidget& control, std::function<void()> press) {
     new press_hook(&control, std::move(press));

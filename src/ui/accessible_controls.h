@@ -7,8 +7,11 @@
 namespace quorvel {
 
 // What assistive tools (screen readers through AT-SPI) learn of the game's own controls, most of which are
-// pictures and labels that take clicks. Qt asks our interface factory for them; it is installed by the first
-// call of any function here.
+// pictures and labels that take clicks. Qt asks our interface factory for them.
+
+// Installs the factory, once. The window base calls it before it makes anything, so that no interface Qt
+// made without it is kept; every function here calls it too.
+void answer_assistive_tools();
 
 // Gives a picture or label that takes clicks the role of a button, which assistive tools press as the mouse
 // would click it.
