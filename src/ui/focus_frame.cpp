@@ -13,7 +13,7 @@ namespace quorvel {
 namespace {
 
 constexpr const char* shape_property = "focus_shape";
-constexpr qreal black_band = 3, white_band = 3;
+constexpr qreal black_band = 2, white_band = 4;
 
 } // namespace
 
