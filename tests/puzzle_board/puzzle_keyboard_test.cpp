@@ -97,6 +97,19 @@ TEST(puzzle_screen_keyboard, tab_goes_through_the_shown_controls_in_reading_orde
     EXPECT_EQ(frame->framed(), nullptr) << "the mouse puts the frame away";
 }
 
+TEST(puzzle_screen_keyboard, every_board_size_is_read_square_by_square_then_the_hint_offer) {
+    for (const int level : {5, 9}) {
+        keyboard_game g({level});
+        type(Qt::Key_Space);
+        g.wait(20);
+        std::vector<std::string> expected;
+        for (int i = 0; i < g.variant().numbers; ++i)
+            expected.push_back("puzzle_square_" + std::to_string(i));
+        expected.push_back("SHOW_FIRST_HINT_IMAGE");
+        EXPECT_EQ(tab_round(), expected) << "level " << level;
+    }
+}
+
 TEST(puzzle_screen_keyboard, screen_readers_hear_values_states_and_captions_but_no_decoration) {
     keyboard_game g;
     EXPECT_EQ(g.name_heard("start_image"), "start");
@@ -135,7 +148,8 @@ TEST(puzzle_screen_keyboard, the_combat_keys_keep_their_meaning_whatever_has_the
     keyboard_game g({1, game_mode::combat});
     g.start();
     tab_to("puzzle_square_1");
-    EXPECT_EQ(tab_round(), (std::vector<std::string>{"puzzle_square_1", "puzzle_square_2", "puzzle_square_0"}))
+    EXPECT_EQ(tab_round(),
+              (std::vector<std::string>{"puzzle_square_1", "puzzle_square_2", "puzzle_square_0"}))
         << "the players' labels only beep, and only the mouse skips a problem";
     type(Qt::Key_Q);
     EXPECT_EQ(g.text("instruction_label").rfind("Player Q", 0), 0u) << g.text("instruction_label");
