@@ -946,8 +946,11 @@ void puzzle_screen::render() {
         render_row(step);
     render_prompt();
 
+    // The start button comes back when a problem ends; it takes the focus, so Return goes on with the game.
+    const bool start_comes_back = start_shown_ && !start_image->isVisibleTo(this);
     for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
         w->setVisible(start_shown_);
+    if (start_comes_back) start_image->setFocus(Qt::OtherFocusReason);
     const QString start_fitted_for = start_label->text() + QString::number(start_font_size_);
     if (start_fitted_for != start_fitted_for_) {
         start_fitted_for_ = start_fitted_for;

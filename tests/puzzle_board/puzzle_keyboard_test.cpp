@@ -68,8 +68,9 @@ TEST(puzzle_screen_keyboard, a_three_number_problem_is_solved_with_the_keyboard_
     EXPECT_TRUE(g.board().solved());
     EXPECT_EQ(outcome_of(g), outcome_of(by_mouse)) << "same score, sounds, praise and next step";
     EXPECT_EQ(g.name_heard("start_image"), "Next Problem") << "its caption, without the trailing blank";
+    EXPECT_EQ(focused(), "start_image") << "the button came back with the focus";
 
-    g.press("start_image", Qt::Key_Return);
+    type(Qt::Key_Return);
     EXPECT_EQ(g.text("Problem_number_label"), "Problem  2 of 10");
 }
 
