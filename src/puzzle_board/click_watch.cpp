@@ -1,12 +1,33 @@
 #include "puzzle_board/click_watch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "ui/accessible_controls.h"
 
 namespace quorvel {
 
-click_watch::click_watch(QWidget* control, std::function<void()> on_click, mark_rules rules)
-    : QObject(control), control_(control), on_click_(std::move(on_click)), rules_(std::move(rules)) {
+namespace {
+
+bool clicks(const QKeyEvent& key) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
+} // namespace
+
+click_watch::click_watch(QWidget* control, std::function<void()> on_click, mark_rules rules, reach reached_by)
+    : QObject(control), control_(control), on_click_(std::move(on_click)), rules_(std::move(rules)),
+      reach_(reached_by) {
     control_->installEventFilter(this);
+    if (reach_ == reach::mouse_only) return;
+    // The focus comes by the keyboard only, so a mouse click shows no focus frame.
+    control_->setFocusPolicy(Qt::TabFocus);
+    make_pressable(*control_, [this] { click(); });
+}
+
+void click_watch::click() {
+    if (control_->isVisibleTo(control_->window())) on_click_();
 }
 
 void click_watch::show_mark() {
@@ -34,9 +55,15 @@ bool click_watch::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
         // The click handler's first act is to hide its own mark.
-        const bool click = state_.release(inside(event));
+        const bool clicked = state_.release(inside(event));
         show_mark();
-        if (click && control_->isVisibleTo(control_->window())) on_click_();
+        if (clicked) click();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (reach_ == reach::mouse_only || !clicks(key)) return false;
+        if (!key.isAutoRepeat()) click();
         return true;
     }
     default:

@@ -7,6 +7,7 @@
 #include "puzzle_board/board_pictures.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_board/puzzle_captions.h"
+#include "ui/accessible_controls.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 
@@ -28,6 +29,7 @@ QLabel* panel_label(QWidget* body, const std::string& name, const pixel_rect& wh
 
 border_shape::border_shape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark_decorative(*this);
 }
 
 void border_shape::paintEvent(QPaintEvent*) {
@@ -64,8 +66,9 @@ combat_panel::combat_panel(QWidget* body, const puzzle_variant& variant, std::fu
         c.instructions->setText(look::text(instructions_caption(who)));
         c.instructions->setWordWrap(true);
         set_colours(*c.instructions, std::nullopt, instruction_blue);
+        // The labels only answer a click with a beep, so the keyboard passes them by.
         for (QLabel* label : {c.name, c.score, c.instructions})
-            new click_watch(label, on_label_click);
+            new click_watch(label, on_label_click, {}, reach::mouse_only);
     }
 
     skip_problem_command = look::push_button(body, "skip_problem_command", look::text(skip_problem_caption),

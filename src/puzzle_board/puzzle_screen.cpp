@@ -10,7 +10,9 @@
 #include "puzzle_board/puzzle_captions.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
+#include "ui/accessible_controls.h"
 #include "ui/controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -73,6 +75,7 @@ constexpr std::array<step_names, 4> names_of_steps{{
 
 constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
                                 step_operation::divides};
+constexpr std::array<std::string_view, 4> operation_words{"plus", "minus", "times", "divided by"};
 constexpr std::array<const char*, 4> operation_suffixes{"operation_plus", "operation_minus",
                                                         "operation_times", "operation_divides"};
 
@@ -135,6 +138,9 @@ puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
     trail = new glide_trail(body, variant().layout.cube_size);
     trail->setGeometry(body->rect());
     trail->hide();
+    describe_for_assistive_tools();
+    new focus_frame(*this);
+    order_for_reading(*this);
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(variant().timer1_ms);
@@ -262,7 +268,9 @@ void puzzle_screen::build_row(QWidget* body, int step) {
         row.slot_guard[k] = named(new QWidget(body), slot_name + "_label_cover");
         row.slot_guard[k]->setGeometry(qrect(slots[k]));
         const int slot = static_cast<int>(k);
-        new click_watch(row.slot_guard[k], [this, step, slot] { on_slot_guard(step, slot); });
+        // The guard only refuses a click, so the keyboard passes it by.
+        new click_watch(
+            row.slot_guard[k], [this, step, slot] { on_slot_guard(step, slot); }, {}, reach::mouse_only);
     }
     for (std::size_t o = 0; o < 4; ++o) {
         row.operation_image[o] =
@@ -321,6 +329,7 @@ void puzzle_screen::build_row(QWidget* body, int step) {
         named(new round_button_image(body, red_button, round_button_image::glyph::redo), n.error_image);
     row.error_image->setGeometry(qrect(at.wrong_image));
     point_with(*row.error_image, cursor_kind::hand);
+    set_focus_shape(*row.error_image, focus_shape::round);
     row.error_dark = named(new dark_disc(body, red_disc), n.error_dark);
     row.error_dark->hide();
     new click_watch(row.error_image, [this, step] { on_wrong_mark(step); },
@@ -341,6 +350,7 @@ void puzzle_screen::build_buttons(QWidget* body) {
         auto* image = named(new round_button_image(body, colour, mark), name);
         image->setGeometry(where);
         point_with(*image, cursor_kind::hand);
+        set_focus_shape(*image, focus_shape::round);
         return image;
     };
     const auto dark = [body](const std::string& name, QRect where, QColor colour) {
@@ -548,6 +558,60 @@ void puzzle_screen::build_end_pictures(QWidget* body) {
     your_new_score_label = words("your_new_score_label", your_new_score_text, tops[2]);
     your_new_score_number_label = number("your_new_score_number_label", tops[2]);
     set_colours(*your_new_score_number_label, std::nullopt, QColor(0, 140, 0));
+}
+
+// What a screen reader says of the board: the buttons by their captions, the signs by their words; the
+// shadows, frames, covers, panels and pressed marks only decorate and are not reported. The captions drawn
+// over or beside a round button are its name, so they are not read a second time.
+void puzzle_screen::describe_for_assistive_tools() {
+    std::vector<QWidget*> decorations{puzzle_square_yellow,
+                                      operation_yellow,
+                                      answer_square_background,
+                                      start_background_panel,
+                                      start_dark,
+                                      start_label,
+                                      erase_background_image,
+                                      erase_dark,
+                                      erase_black_label,
+                                      ERASE_LABEL,
+                                      show_first_hint_dark,
+                                      SHOW_FIRST_HINT_LABEL,
+                                      equals_line,
+                                      trail};
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             show_second_hint_dark, show_second_hint_label, no_solution_background_shape, no_solution_dark,
+             no_solution_black_label, no_solution_label, show_steps_3_dark, SHOW_STEPS_3_AND_4_LABEL})
+        if (w) decorations.push_back(w);
+    for (std::size_t k = 0; k < puzzle_square.size(); ++k) {
+        decorations.push_back(puzzle_square_background[k]);
+        decorations.push_back(puzzle_square_cover[k]);
+    }
+    for (step_row_controls& row : rows) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{row.caption_shadow, row.panel, row.answer_frame,
+                                             row.answer_cover, row.answer_yellow, row.error_dark})
+            if (w) decorations.push_back(w);
+        for (std::size_t k = 0; k < 2; ++k)
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{row.slot_frame[k], row.slot_hatching[k], row.slot_guard[k]})
+                decorations.push_back(w);
+        for (std::size_t o = 0; o < 4; ++o) {
+            describe_picture(*row.operation_image[o], look::text(operation_words[o]));
+            if (row.operation_button[o])
+                set_accessible_name(*row.operation_button[o], look::text(operation_words[o]));
+        }
+        describe_picture(*row.equal_sign, QStringLiteral("equals"));
+        if (row.error_image) set_accessible_name(*row.error_image, QStringLiteral("redo"));
+    }
+    for (QWidget* w : decorations)
+        mark_decorative(*w);
+    describe_picture(*equal_sign_blue_image, QStringLiteral("equals"));
+    describe_picture(*correct_image, QStringLiteral("Correct!"));
+    set_accessible_name(*erase_image, ERASE_LABEL->text());
+    set_accessible_name(*SHOW_FIRST_HINT_IMAGE, SHOW_FIRST_HINT_LABEL->text());
+    if (show_second_hint_image)
+        set_accessible_name(*show_second_hint_image, QStringLiteral("SEE SECOND HINT"));
+    if (no_solution_image) set_accessible_name(*no_solution_image, no_solution_label->text());
 }
 
 // ---- a game and its problems ----
@@ -882,11 +946,15 @@ void puzzle_screen::render() {
         render_row(step);
     render_prompt();
 
+    // The start button comes back when a problem ends; it takes the focus, so Return goes on with the game.
+    const bool start_comes_back = start_shown_ && !start_image->isVisibleTo(this);
     for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
         w->setVisible(start_shown_);
+    if (start_comes_back) start_image->setFocus(Qt::OtherFocusReason);
     const QString start_fitted_for = start_label->text() + QString::number(start_font_size_);
     if (start_fitted_for != start_fitted_for_) {
         start_fitted_for_ = start_fitted_for;
+        set_accessible_name(*start_image, start_label->text().trimmed());
         set_font(*start_label, fitted(bold_font(start_font_size_), start_label->text(), start_label->size(),
                                       start_font_size_, true));
     }
@@ -913,6 +981,7 @@ void puzzle_screen::render() {
         SHOW_STEPS_3_AND_4_IMAGE->setVisible(board_.reveal_button_shown());
         SHOW_STEPS_3_AND_4_LABEL->setVisible(board_.reveal_button_shown());
         set_text(*SHOW_STEPS_3_AND_4_LABEL, board_.reveal_caption());
+        set_accessible_name(*SHOW_STEPS_3_AND_4_IMAGE, SHOW_STEPS_3_AND_4_LABEL->text().trimmed());
     }
 
     render_captions();
@@ -924,6 +993,7 @@ void puzzle_screen::render() {
     GAME_OVER->setVisible(pictures_->game_over_visible());
     hint_bonus_screen->setVisible(pictures_->bonus_visible());
     point_with(*body_, board_.screen_cursor());
+    keep_focus_in(*this, *start_image);
 }
 
 void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatch_cover* cover) {
@@ -934,6 +1004,9 @@ void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatc
     if (!it.shown) return;
     frame->set_gray(it.state == item_state::in_use);
     set_text(*label, plain_text(it.value));
+    set_accessible_name(*label,
+                        label->text() + (it.state == item_state::available ? QStringLiteral(", available")
+                                                                           : QStringLiteral(", in use")));
     set_colours(*label, colour_of(board_.item_background(i)), colour_of(board_.item_digits(i)));
     if (!variant().is_square(i))
         set_font(*label, bold_font(digit_pixels(label->height(), variant().small_digits(it.value))));

@@ -162,6 +162,7 @@ private:
     void build_buttons(QWidget* body);
     void build_status_bar(QWidget* body);
     void build_end_pictures(QWidget* body);
+    void describe_for_assistive_tools();
 
     // The opening of a new game; Play Again runs it again on the same window.
     void begin_game();

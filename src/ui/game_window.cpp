@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
 
@@ -35,6 +36,7 @@ game_window::game_window(services& services_, screen_id id, QSize size, QWidget*
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
       s(services_), id_(id) {
+    answer_assistive_tools();
     hold_ = new hold_while_asking(this, s.ask);
     setObjectName(look::text(name_of(id)));
     setWindowTitle(QStringLiteral("Quorvel"));

@@ -7,7 +7,9 @@
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/click_watch.h"
 #include "puzzle_scoring/game_end.h"
+#include "ui/accessible_controls.h"
 #include "ui/controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -44,6 +46,7 @@ const QColor game_over_yellow{255, 255, 0};
 
 const std::array<const char*, 4> sign_names{"plus_sign_image", "minus_sign_image",
                                             "multiplication_sign_image", "division_sign_image"};
+const std::array<const char*, 4> sign_words{"plus", "minus", "times", "divided by"};
 constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
                                 step_operation::divides};
 
@@ -84,7 +87,10 @@ Multiple_Choice_form::Multiple_Choice_form(services& services_)
     Timer2 = named(new QTimer(this), "Timer2");
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, [this] { on_timer2(); });
+    describe_for_assistive_tools();
     render();
+    new focus_frame(*this);
+    order_for_reading(*this);
     Timer1->start();
     Timer2->start();
 }
@@ -135,7 +141,9 @@ void Multiple_Choice_form::build_squares(QWidget* body) {
         sign_image[o] =
             named(new operation_sign(body, operations[o], operation_sign::shape::round_image), sign_names[o]);
         sign_image[o]->setGeometry(QRect(sign_grid[o], QSize(sign_size, sign_size)));
-        new click_watch(sign_image[o], [this] { on_sign(); });
+        // A sign only says that it is no answer, so the keyboard passes it by.
+        new click_watch(
+            sign_image[o], [this] { on_sign(); }, {}, reach::mouse_only);
     }
     plus_sign_image = sign_image[0];
     minus_sign_image = sign_image[1];
@@ -148,13 +156,16 @@ void Multiple_Choice_form::build_squares(QWidget* body) {
     puzzle_square_yellow->hide();
     for (int i = 0; i < warmup_squares; ++i) {
         const QRect square = square_rect(i);
-        new click_watch(puzzle_square[static_cast<std::size_t>(i)], [this, i] { on_square(i); },
-                        {puzzle_square_yellow,
-                         [this, i] { return i >= first_choice_square && game_->view().choices_clickable; },
-                         [this, square] {
-                             puzzle_square_yellow->setGeometry(square.left() - 2, square.top(),
-                                                               square_size + 4, square_size + 2);
-                         }});
+        // The given numbers only tell that they are no answer, so the keyboard passes them by.
+        new click_watch(
+            puzzle_square[static_cast<std::size_t>(i)], [this, i] { on_square(i); },
+            {puzzle_square_yellow,
+             [this, i] { return i >= first_choice_square && game_->view().choices_clickable; },
+             [this, square] {
+                 puzzle_square_yellow->setGeometry(square.left() - 2, square.top(), square_size + 4,
+                                                   square_size + 2);
+             }},
+            i >= first_choice_square ? reach::mouse_and_keys : reach::mouse_only);
     }
 
     correct_image = named(new correct_picture(body), "correct_image");
@@ -245,6 +256,24 @@ void Multiple_Choice_form::build_start_button(QWidget* body) {
     start_label->setWordWrap(true);
     start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     new click_watch(start_image, [this] { on_start(); }, {start_dark, {}, {}});
+    set_focus_shape(*start_image, focus_shape::round);
+}
+
+// The pictures that only decorate are hidden from screen readers, the start button reads its caption, and
+// the signs and badges read what they show.
+void Multiple_Choice_form::describe_for_assistive_tools() {
+    for (QWidget* decoration : std::initializer_list<QWidget*>{puzzle_square_yellow, answer_square_background,
+                                                               start_background_panel, start_dark,
+                                                               start_label, status_bar_image, happy_face})
+        mark_decorative(*decoration);
+    for (std::size_t k = 0; k < warmup_squares; ++k) {
+        mark_decorative(*puzzle_square_background[k]);
+        if (Big_red_X[k]) mark_decorative(*Big_red_X[k]);
+    }
+    for (std::size_t o = 0; o < 4; ++o)
+        describe_picture(*sign_image[o], QLatin1String(sign_words[o]));
+    describe_picture(*equal_sign_image, QStringLiteral("equals"));
+    describe_picture(*correct_image, QStringLiteral("Correct!"));
 }
 
 void Multiple_Choice_form::set_menu_marks() {
@@ -333,6 +362,9 @@ void Multiple_Choice_form::render() {
         if (!v.square_shown[k]) continue;
         const std::string text = std::to_string(v.square_value[k]);
         set_text(square, text);
+        if (i >= first_choice_square)
+            set_accessible_name(square, look::text(text) + (v.red_cross[k] ? QStringLiteral(", crossed out")
+                                                                           : QStringLiteral(", choice")));
         set_font(square, digits[std::min<std::size_t>(text.size(), 3)]);
         if (v.busy)
             point_with(square, cursor_kind::wait);
@@ -372,12 +404,14 @@ void Multiple_Choice_form::render() {
         set_text(*start_label, v.start_caption);
         const int most = v.start_small ? 16 : 28;
         set_font(*start_label, fitted(bold_font(most), start_label->text(), start_label->size(), most, true));
+        set_accessible_name(*start_image, start_label->text().trimmed());
     }
     set_colours(*start_label, std::nullopt, v.start_yellow ? QColor(255, 255, 0) : QColor(Qt::black));
 
     correct_image->setVisible(v.correct_shown);
     render_chalk_board();
     point_with(*body_, v.busy ? cursor_kind::wait : cursor_kind::normal);
+    keep_focus_in(*this, *start_image);
 }
 
 void Multiple_Choice_form::render_chalk_board() {

@@ -89,6 +89,7 @@ private:
     void build_status_bar(QWidget* body);
     void build_start_button(QWidget* body);
     void set_menu_marks();
+    void describe_for_assistive_tools();
 
     void play(const sound_cues& cues);
     void write_score_record(int score);

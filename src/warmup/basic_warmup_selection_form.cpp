@@ -1,6 +1,8 @@
 #include "warmup/basic_warmup_selection_form.h"
 
 #include "navigation/menu_rules.h"
+#include "ui/accessible_controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -30,8 +32,12 @@ basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
         const auto k = static_cast<std::size_t>(i);
         operation_button[k] =
             look::push_button(this, names[k], QLatin1String(captions[k]), QRect(14 + i * 117, 72, 113, 34));
+        // Return presses the focused button too, as Space does.
+        operation_button[k]->setAutoDefault(true);
         connect(operation_button[k], &QPushButton::clicked, this, [this, i] { on_operation(i); });
     }
+    mark_decorative(*Image1);
+    new focus_frame(*this);
 }
 
 void basic_warmup_selection_form::on_operation(int i) {

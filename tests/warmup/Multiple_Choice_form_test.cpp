@@ -6,8 +6,11 @@
 #include "app/window_navigator.h"
 #include "foundation/time_trial_suggestion.h"
 #include "navigation/game_menu_bar.h"
+#include "navigation/menu_rules.h"
 #include "puzzle_board/puzzle_screen.h"
+#include "support/keyboard.h"
 #include "support/screen_test.h"
+#include "ui/focus_frame.h"
 #include "warmup/Multiple_Choice_form.h"
 #include "warmup/basic_warmup_selection_form.h"
 #include "warmup_fixture.h"
@@ -177,6 +180,97 @@ TEST(Multiple_Choice_form, a_problem_in_colours_and_pointers_then_a_wrong_choice
     EXPECT_TRUE(w.shown("start_image"));
 }
 
+TEST(Multiple_Choice_form, the_keyboard_plays_a_problem_as_the_mouse_does) {
+    struct outcome {
+        std::vector<sound> sounds;
+        std::string score, total, instruction;
+        bool crossed;
+    };
+    const auto play = [](bool keys) {
+        warmup_screen w(-4);
+        Multiple_Choice_form& screen = w.open();
+        bring_to_front(screen);
+        w.f.random.script(default_pair(9, 3) + std::vector<double>{uniform_for(2, 5)});
+        const auto choose = [&](const std::string& square) {
+            if (!keys) return w.click(square);
+            tab_to(square);
+            type(Qt::Key_Space);
+        };
+        if (keys) {
+            EXPECT_EQ(focused(), "start_image") << "the start button has the focus as the window opens";
+            type(Qt::Key_Return);
+        } else {
+            w.click("start_image");
+        }
+        w.tick1();
+        choose(w.square_showing(30));
+        const bool crossed = w.shown("Big_red_X_6");
+        choose(w.square_showing(27));
+        w.tick1();
+        return outcome{w.f.sound.sounds(), w.text("score_label"), w.text("total_game_score_label"),
+                       w.text("instruction_label"), crossed};
+    };
+    const outcome by_mouse = play(false), by_keys = play(true);
+    EXPECT_EQ(by_keys.sounds, by_mouse.sounds);
+    EXPECT_EQ(by_keys.score, by_mouse.score);
+    EXPECT_EQ(by_keys.total, by_mouse.total);
+    EXPECT_EQ(by_keys.instruction, by_mouse.instruction);
+    EXPECT_TRUE(by_keys.crossed && by_mouse.crossed);
+    EXPECT_EQ(by_mouse.score, "Score  50") << "one wrong choice halves the problem's score";
+}
+
+TEST(Multiple_Choice_form, tab_visits_the_start_button_then_the_choices_and_the_frame_follows) {
+    warmup_screen w(-1);
+    Multiple_Choice_form& screen = w.open();
+    bring_to_front(screen);
+    auto* frame = screen.findChild<focus_frame*>("focus_frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->framed(), nullptr) << "no frame until the keyboard is used";
+    EXPECT_EQ(tab_round(), std::vector<std::string>{"start_image"}) << "nothing else shows yet";
+    EXPECT_EQ(frame->framed(), screen.start_image);
+
+    type(Qt::Key_Space);
+    w.tick1();
+    EXPECT_EQ(focused(), "puzzle_square_2") << "the start button went, the first choice took the focus";
+    EXPECT_EQ(tab_round(), (std::vector<std::string>{"puzzle_square_2", "puzzle_square_3", "puzzle_square_4",
+                                                     "puzzle_square_5", "puzzle_square_6"}))
+        << "the given numbers and the signs are no answers; the keyboard passes them by";
+    EXPECT_EQ(frame->framed(), screen.puzzle_square[2]);
+    EXPECT_EQ(frame->geometry(),
+              QRect(screen.puzzle_square[2]->mapTo(&screen, QPoint(0, 0)), screen.puzzle_square[2]->size())
+                  .adjusted(-focus_ring_width, -focus_ring_width, focus_ring_width, focus_ring_width));
+    QTest::mouseClick(screen.puzzle_square[0], Qt::LeftButton);
+    EXPECT_EQ(frame->framed(), nullptr) << "the mouse puts the frame away";
+}
+
+TEST(Multiple_Choice_form, screen_readers_hear_the_choices_and_their_state_but_no_decoration) {
+    warmup_screen w(-4);
+    Multiple_Choice_form& screen = w.open();
+    w.f.random.script(default_pair(9, 3) + std::vector<double>{uniform_for(2, 5)});
+    QAccessibleInterface* start = QAccessible::queryAccessibleInterface(screen.start_image);
+    EXPECT_EQ(start->role(), QAccessible::Button);
+    EXPECT_EQ(start->text(QAccessible::Name), "start");
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.text("puzzle_square_0"), "9") << "a press by an assistive tool is a click";
+    w.tick1();
+
+    const std::vector<heard> tree = accessibility_tree(screen);
+    const heard* choice = find_heard(tree, "puzzle_square_6");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->role, QAccessible::Button);
+    EXPECT_EQ(choice->name, "30, choice");
+    ASSERT_NE(find_heard(tree, "multiplication_sign_image"), nullptr);
+    EXPECT_EQ(find_heard(tree, "multiplication_sign_image")->name, "times");
+    for (const char* decoration :
+         {"start_label", "start_dark", "start_background_panel", "puzzle_square_yellow",
+          "puzzle_square_background_6", "Big_red_X_6", "status_bar_image", "focus_frame"})
+        EXPECT_EQ(find_heard(tree, decoration), nullptr) << decoration << " only decorates";
+
+    w.click("puzzle_square_6");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen.puzzle_square[6])->text(QAccessible::Name),
+              "30, crossed out");
+}
+
 TEST(Multiple_Choice_form, pressed_marks_show_only_where_a_click_is_taken) {
     warmup_screen w(-2);
     w.open();
@@ -334,6 +428,20 @@ TEST_F(warmup_ways, welcome_basic_then_an_operation_opens_that_warm_up) {
     EXPECT_FALSE(game->plus_sign_image->isVisibleTo(game) ||
                  game->multiplication_sign_image->isVisibleTo(game));
     EXPECT_TRUE(f.ask.shown.empty());
+}
+
+TEST_F(warmup_ways, the_operation_is_chosen_with_the_keyboard_alone) {
+    screens.open(screen_id::basic_warmup_selection_form);
+    auto* choice = front<basic_warmup_selection_form>();
+    ASSERT_NE(choice, nullptr);
+    bring_to_front(*choice);
+    EXPECT_EQ(tab_round(), (std::vector<std::string>{"operation_button_0", "operation_button_1",
+                                                     "operation_button_2", "operation_button_3"}));
+    tab_to("operation_button_2");
+    EXPECT_EQ(choice->findChild<focus_frame*>("focus_frame")->framed(), choice->operation_button[2]);
+    type(Qt::Key_Return);
+    ASSERT_NE(front<Multiple_Choice_form>(), nullptr);
+    EXPECT_EQ(f.state.game_level, basic_warmup_code(2));
 }
 
 TEST_F(warmup_ways, the_intermediate_and_advanced_buttons_pass_through_the_tutorial_once) {

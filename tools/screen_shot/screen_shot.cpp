@@ -11,11 +11,13 @@
 // For the other screens a few environment variables set the shared state a screen reads, as the game would
 // have left it: QUORVEL_GAME_LEVEL (a game_level code), QUORVEL_TIME_TRIAL (1 for a time trial),
 // QUORVEL_LAST_SCORE, QUORVEL_LAST_SAVED (0 when the log could not take that game), QUORVEL_SOUND (0 for
-// sound off), and QUORVEL_WAIT_MS: how long the screen runs before it is taken, so its timers can move it on
-// (a promotion screen, an animation).
+// sound off). QUORVEL_WAIT_MS, for every screen: how long the screen runs before it is taken, so its timers
+// can move it on (a promotion screen, an animation) or an assistive tool can read it.
 //
-// The warm-up screen, Multiple_Choice_form, with a state= is played like a puzzle screen (see warmup_states.h);
-// its kind is level=N, a game_level code from -5 to 0.
+// The warm-up screen, Multiple_Choice_form, with a state= is played like a puzzle screen (see
+// warmup_states.h); its kind is level=N, a game_level code from -5 to 0.
+//
+// focus=NAME gives the control of that name the keyboard focus, as a Tab would, so its focus frame shows.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -29,11 +31,11 @@
 #include "foundation/fixed_seed_random.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "puzzle_states.h"
+#include "records/score_log_file.h"
+#include "tutorial_states.h"
+#include "ui/real_services.h"
 #include "warmup/Multiple_Choice_form.h"
 #include "warmup_states.h"
-#include "tutorial_states.h"
-#include "records/score_log_file.h"
-#include "ui/real_services.h"
 
 namespace {
 
@@ -69,6 +71,28 @@ int setting(const char* name, int otherwise) {
     return ok ? value : otherwise;
 }
 
+// Takes the picture of a shown screen, with the focus on the control `focus=` names.
+int take(QWidget& screen, const char* out, std::map<std::string, std::string>& options) {
+    screen.show();
+    if (options.contains("focus")) {
+        QApplication::setActiveWindow(&screen);
+        auto* control = screen.findChild<QWidget*>(QString::fromStdString(options["focus"]));
+        if (!control) {
+            std::fprintf(stderr, "no control named %s\n", options["focus"].c_str());
+            return 1;
+        }
+        control->clearFocus(); // the first control may hold it already, since the window opened
+        control->setFocus(Qt::TabFocusReason);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const int wait_ms = setting("QUORVEL_WAIT_MS", 0);
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    } while (waited.elapsed() < wait_ms);
+    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+}
+
 int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared_state& state,
                 std::map<std::string, std::string>& options) {
     quorvel::testing_tools::manual_clock time;
@@ -98,9 +122,7 @@ int puzzle_shot(const std::string& screen_name, const char* out, quorvel::shared
         std::fprintf(stderr, "could not play %s into state %s\n", screen_name.c_str(), wanted.c_str());
         return 1;
     }
-    screen.show();
-    QApplication::processEvents();
-    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+    return take(screen, out, options);
 }
 
 // The warm-up screen of the kind QUORVEL_GAME_LEVEL gives (advanced when unset), played into a state.
@@ -124,9 +146,7 @@ int warmup_shot(const char* out, quorvel::shared_state& state, std::map<std::str
         std::fprintf(stderr, "could not play the warm-up into state %s\n", wanted.c_str());
         return 1;
     }
-    screen.show();
-    QApplication::processEvents();
-    return screen.grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+    return take(screen, out, options);
 }
 
 } // namespace
@@ -166,7 +186,8 @@ int main(int argc, char** argv) {
     const std::string screen_name = argv[1];
     if (screen_name == "threeDM" || screen_name == "threeD4" || screen_name == "threeDS")
         return puzzle_shot(screen_name, argv[2], state, options);
-    if (screen_name == "Multiple_Choice_form" && options.contains("state")) return warmup_shot(argv[2], state, options);
+    if (screen_name == "Multiple_Choice_form" && options.contains("state"))
+        return warmup_shot(argv[2], state, options);
 
     quorvel::system_clock time;
     quorvel::system_random random(time);
@@ -185,17 +206,12 @@ int main(int argc, char** argv) {
         screens.open(id);
         QWidget* screen = screens.front();
         if (!screen || screen->objectName() != argv[1]) break;
-        if (options.contains("state") && !quorvel::testing_tools::play_tutorial_into(*screen, options["state"])) {
+        if (options.contains("state") &&
+            !quorvel::testing_tools::play_tutorial_into(*screen, options["state"])) {
             std::fprintf(stderr, "could not play %s into state %s\n", argv[1], options["state"].c_str());
             return 1;
         }
-        QElapsedTimer waited;
-        waited.start();
-        const int wait_ms = setting("QUORVEL_WAIT_MS", 0);
-        do {
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        } while (waited.elapsed() < wait_ms);
-        return screen->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+        return take(*screen, argv[2], options);
     }
     std::fprintf(stderr, "no screen named %s\n", argv[1]);
     return 1;

@@ -1,0 +1,169 @@
+#include "ui/focus_frame.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <algorithm>
+#include <vector>
+
+#include "ui/accessible_controls.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* shape_property = "focus_shape";
+constexpr qreal black_band = 2, white_band = 4;
+
+} // namespace
+
+void set_focus_shape(QWidget& control, focus_shape shape) {
+    control.setProperty(shape_property, static_cast<int>(shape));
+}
+
+focus_shape focus_shape_of(const QWidget& control) {
+    return static_cast<focus_shape>(control.property(shape_property).toInt());
+}
+
+void paint_focus_ring(QPainter& p, const QRectF& outer, focus_shape shape) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const auto band = [&](const QColor& colour, qreal inset, qreal width) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const QRectF r =
+            outer.adjusted(inset + width / 2, inset + width / 2, -inset - width / 2, -inset - width / 2);
+        if (shape == focus_shape::round)
+            p.drawEllipse(r);
+        else
+            p.drawRoundedRect(r, 3, 3);
+    };
+    band(Qt::black, 0, black_band);
+    band(Qt::white, black_band, white_band);
+    p.restore();
+}
+
+void order_for_reading(QWidget& window) {
+    struct placed {
+        QWidget* control;
+        QRect at;
+    };
+    std::vector<placed> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow())
+            controls.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const placed& a, const placed& b) { return a.at.top() < b.at.top(); });
+    std::vector<QWidget*> order;
+    for (std::size_t line_start = 0; line_start < controls.size();) {
+        const QRect& first = controls[line_start].at;
+        std::size_t line_end = line_start + 1;
+        while (line_end < controls.size() && controls[line_end].at.center().y() <= first.bottom())
+            ++line_end;
+        std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(line_start),
+                         controls.begin() + static_cast<std::ptrdiff_t>(line_end),
+                         [](const placed& a, const placed& b) { return a.at.left() < b.at.left(); });
+        for (std::size_t i = line_start; i < line_end; ++i)
+            order.push_back(controls[i].control);
+        line_start = line_end;
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void keep_focus_in(QWidget& window, QWidget& fallback) {
+    QWidget* focused = window.focusWidget();
+    const bool lost = !focused || focused == &window || !focused->isVisibleTo(&window);
+    if (lost && fallback.isVisibleTo(&window)) fallback.setFocus(Qt::OtherFocusReason);
+}
+
+focus_frame::focus_frame(QWidget& window) : QWidget(&window), window_(window) {
+    setObjectName(QStringLiteral("focus_frame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    mark_decorative(*this);
+    hide();
+    qApp->installEventFilter(this);
+}
+
+focus_frame::~focus_frame() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* focus_frame::framed() const {
+    return isVisibleTo(&window_) ? target_.data() : nullptr;
+}
+
+bool focus_frame::in_window(QObject* o) const {
+    return o->isWidgetType() && static_cast<QWidget*>(o)->window() == &window_;
+}
+
+bool focus_frame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!in_window(watched)) break;
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            keyboard_ = true;
+            break;
+        default:
+            break;
+        }
+        follow(static_cast<QWidget*>(watched));
+        break;
+    case QEvent::FocusOut:
+        if (watched == target_) place();
+        break;
+    case QEvent::KeyPress:
+        if (in_window(watched) && !keyboard_) {
+            keyboard_ = true;
+            place();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (in_window(watched) && keyboard_) {
+            keyboard_ = false;
+            place();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched == target_) place();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void focus_frame::follow(QWidget* control) {
+    target_ = control;
+    place();
+}
+
+void focus_frame::place() {
+    QWidget* t = target_.data();
+    const bool shown = keyboard_ && t && t != &window_ && t->hasFocus() && t->isVisibleTo(&window_);
+    if (!shown) {
+        hide();
+        return;
+    }
+    const QRect around(t->mapTo(&window_, QPoint(0, 0)), t->size());
+    setGeometry(around.adjusted(-focus_ring_width, -focus_ring_width, focus_ring_width, focus_ring_width));
+    raise();
+    show();
+    update();
+}
+
+void focus_frame::paintEvent(QPaintEvent*) {
+    if (!target_) return;
+    QPainter p(this);
+    paint_focus_ring(p, QRectF(rect()), focus_shape_of(*target_));
+}
+
+} // namespace quorvel
