@@ -17,8 +17,8 @@ constexpr std::array<variant_fn, 3> puzzle_variants = {&puzzle_variant::threeDM,
 
 } // namespace
 
-screen_warm_up::screen_warm_up(const navigator& screens, const score_log& log)
-    : screens_(screens), bundle_{state_, time_, random_, sound_, ask_, screens_, log} {}
+screen_warm_up::screen_warm_up(const navigator& screens, const score_log& log, int pause_ms)
+    : pause_ms_(pause_ms), screens_(screens), bundle_{state_, time_, random_, sound_, ask_, screens_, log} {}
 
 screen_warm_up::~screen_warm_up() {
     if (watched_) watched_->removeEventFilter(this);
@@ -33,15 +33,14 @@ bool screen_warm_up::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watched_ && event->type() == QEvent::Paint) {
         watched_->removeEventFilter(this);
         watched_ = nullptr;
-        // The next turn of the event loop, once the paint has reached the screen.
-        build_on_next_turn();
+        build_after_pause();
     }
     return false;
 }
 
-void screen_warm_up::build_on_next_turn() {
-    QTimer::singleShot(0, this, [this] {
-        if (build_next()) build_on_next_turn();
+void screen_warm_up::build_after_pause() {
+    QTimer::singleShot(pause_ms_, this, [this] {
+        if (build_next()) build_after_pause();
     });
 }
 

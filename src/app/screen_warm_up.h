@@ -13,11 +13,13 @@ namespace quorvel {
 // The first opening of a puzzle screen in a run loads every font size its captions try and show (each size
 // costs the font configuration a lookup of its own), fits the captions and draws their glyphs for the first
 // time: several times the cost of a later opening. So once the title has painted, while it shows, each puzzle
-// screen is built once offscreen, one on each turn of the event loop, and thrown away: what it loaded stays
-// for the run. The throwaway screens get services of their own that play, ask, open and save nothing.
+// screen is built once offscreen and thrown away, a pause before each so that the title's own work and a key
+// that hands over come first: what it loaded stays for the run. The throwaway screens get services of their
+// own that play, ask, open and save nothing.
 class screen_warm_up : public QObject {
 public:
-    screen_warm_up(const navigator& screens, const score_log& log);
+    static constexpr int pause_between_screens_ms = 250;
+    screen_warm_up(const navigator& screens, const score_log& log, int pause_ms = pause_between_screens_ms);
     ~screen_warm_up() override;
 
     // Starts after the first paint of `window`.
@@ -55,8 +57,9 @@ private:
         const navigator& screens_;
     };
 
-    void build_on_next_turn();
+    void build_after_pause();
 
+    int pause_ms_;
     shared_state state_;
     system_clock time_;
     system_random random_{time_};

@@ -10,14 +10,15 @@
 namespace quorvel {
 namespace {
 
-// Once the title has painted, each puzzle screen is built once offscreen so a player's first opening finds
-// its fonts loaded and its captions fitted. The throwaway screens must leave the game as it was: no sound, no
-// message, no screen opened, no draw from the game's random numbers, no score log written.
+// Once the title has painted, each puzzle screen is built once offscreen (here without the pauses between
+// them) so a player's first opening finds its fonts loaded and its captions fitted. The throwaway screens
+// must leave the game as it was: no sound, no message, no screen opened, no draw from the game's random
+// numbers, no score log written.
 TEST(screen_warm_up, builds_each_puzzle_screen_after_the_title_paints_and_leaves_the_game_alone) {
     testing::fake_services f;
     f.state.game_level = 7;
     QWidget title;
-    screen_warm_up ahead(f.screens, f.log);
+    screen_warm_up ahead(f.screens, f.log, 0);
     ahead.after_first_paint_of(title);
 
     QApplication::processEvents();
