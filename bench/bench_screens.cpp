@@ -1,7 +1,10 @@
 // Opening a puzzle screen happens inside the click that asks for it, so it must feel immediate. Measured
 // offscreen, from building the screen to its first paint. The first opening of a run also loads the font
-// sizes the screen needs: a profile of `first_opening` (one variant per process) shows that cost, the
-// benchmark the openings that follow.
+// sizes the screen needs: a profile of `first_opening` (one variant per process, e.g.
+// `--benchmark_filter=open_screen/threeDM`) shows that cost, the benchmark the openings that follow. In the
+// game the title builds the puzzle screens ahead while it shows (screen_warm_up);
+// `first_opening_after_warm_up`
+// (`--benchmark_filter=open_screen_after_warm_up/threeDM`) is the first opening a player then meets.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 #include <QPixmap>
 #include <set>
 
+#include "app/screen_warm_up.h"
 #include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
 #include "support/fakes.h"
@@ -42,6 +46,34 @@ void open_screen(benchmark::State& state, quorvel::puzzle_variant (*variant)()) 
 BENCHMARK_CAPTURE(open_screen, threeDM, &quorvel::puzzle_variant::threeDM)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_screen, threeD4, &quorvel::puzzle_variant::threeD4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_screen, threeDS, &quorvel::puzzle_variant::threeDS)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void first_opening_after_warm_up(quorvel::services& services,
+                                                   const quorvel::puzzle_variant& variant) {
+    open_puzzle_screen(services, variant);
+}
+
+// The same after the title's warm-up has built every puzzle screen once.
+void open_screen_after_warm_up(benchmark::State& state, quorvel::puzzle_variant (*variant)()) {
+    static bool warmed_up = false;
+    quorvel::testing::fake_services fakes;
+    fakes.state.game_level = variant().first_level_code;
+    if (!warmed_up) {
+        warmed_up = true;
+        quorvel::name_form(fakes.bundle).grab();
+        quorvel::screen_warm_up ahead(fakes.bundle.screens, fakes.bundle.log);
+        while (ahead.build_next()) {
+        }
+        first_opening_after_warm_up(fakes.bundle, variant());
+    }
+    for (auto _ : state)
+        open_puzzle_screen(fakes.bundle, variant());
+}
+BENCHMARK_CAPTURE(open_screen_after_warm_up, threeDM, &quorvel::puzzle_variant::threeDM)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen_after_warm_up, threeD4, &quorvel::puzzle_variant::threeD4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_screen_after_warm_up, threeDS, &quorvel::puzzle_variant::threeDS)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screen_catalogue.h"
+#include "app/screen_warm_up.h"
 #include "app/window_navigator.h"
 #include "foundation/services.h"
 #include "records/score_log_file.h"
@@ -20,12 +21,16 @@ struct real_game {
     window_navigator screens;
     score_log_file log;
     services bundle{state, time, random, sound, ask, screens, log};
+    screen_warm_up puzzle_screens_ahead{screens, log};
 
     real_game() {
         screens.attach(bundle);
         add_built_screens(screens);
     }
-    void open_title() { screens.open(screen_id::startup_form); }
+    void open_title() {
+        screens.open(screen_id::startup_form);
+        if (QWidget* title = screens.front()) puzzle_screens_ahead.after_first_paint_of(*title);
+    }
 };
 
 } // namespace quorvel

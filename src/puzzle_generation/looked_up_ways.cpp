@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "puzzle_generation/combine.h"
-
 namespace quorvel {
 namespace {
 
@@ -63,7 +61,7 @@ constexpr int pair_index(int i, int j) {
 class way_tally {
 public:
     explicit way_tally(std::span<const int> n, step_rules rules)
-        : n_(n), rules_(rules), lookup_(pair_lookup_for(rules)), outcomes_(lookup_.outcomes),
+        : n_(n), lookup_(pair_lookup_for(rules)), outcomes_(lookup_.outcomes),
           final_results_(lookup_.final_results) {
         for (int i = 1; i <= static_cast<int>(n.size()); ++i)
             for (int j = i + 1; j <= static_cast<int>(n.size()); ++j)
@@ -146,6 +144,17 @@ public:
         for (int g = 0; g < group_count; ++g) {
             if (!(used_groups_ & (1u << g))) continue;
             const partner_group& group = groups_[g];
+            if (g < 5) { // a number: one partner, one way
+                const int number = group.partners[0].value;
+                for_each_result(group.waiting, [&](int x) {
+                    const int ways = group.ways[x], easy_ways = group.easy_ways[x];
+                    for (const pair_outcome& f : outcomes(x, number)) {
+                        counts[f.value] += ways * f.ways;
+                        easy_counts[f.value] += easy_ways * f.easy_ways;
+                    }
+                });
+                continue;
+            }
             for_each_result(group.waiting, [&](int x) {
                 const int x_ways = group.ways[x], x_easy_ways = group.easy_ways[x];
                 for (int p = 0; p < group.partner_count; ++p) {
@@ -203,25 +212,16 @@ private:
     void note_first_steps(int i, int j) {
         const int a = n_[i - 1], b = n_[j - 1];
         first_steps& out = first_steps_[pair_index(i, j)];
-        const pair_results slots = rules_ == step_rules::full ? combine(a, b) : combine_easy(a, b);
-        std::array<int, 4> last_slot{};
-        for (const pair_outcome& r1 : outcomes(a, b)) {
+        const pair_outcomes& r1s = outcomes(a, b);
+        for (const pair_outcome& r1 : r1s) {
             steps_[step_count_] = {a, b, r1.value, i, j};
-            for (int slot = 0; slot < 4; ++slot)
-                if (slots[slot] == r1.value) last_slot[out.size] = slot;
             out.by_first[out.size++] = {r1.value, r1.ways, r1.easy_ways, step_count_++};
         }
-        out.by_last = out.by_first;
-        // At most four: the insertion sort is the whole cost.
-        for (int x = 1; x < out.size; ++x)
-            for (int y = x; y > 0 && last_slot[y - 1] > last_slot[y]; --y) {
-                std::swap(last_slot[y - 1], last_slot[y]);
-                std::swap(out.by_last[y - 1], out.by_last[y]);
-            }
+        for (int r = 0; r < out.size; ++r)
+            out.by_last[r] = out.by_first[r1s.by_last[r]];
     }
 
     std::span<const int> n_;
-    step_rules rules_;
     const pair_lookup& lookup_;
     const decltype(pair_lookup::outcomes)& outcomes_;
     const decltype(pair_lookup::final_results)& final_results_;

@@ -25,8 +25,10 @@ struct pair_outcome {
 struct pair_outcomes {
     std::array<pair_outcome, 4> items; // in the order of the first operation giving each value
     std::uint8_t size = 0;
-    const pair_outcome* begin() const { return items.data(); }
-    const pair_outcome* end() const { return items.data() + size; }
+    std::array<std::uint8_t, 4>
+        by_last; // indices into `items` in the order of the last operation giving each
+    constexpr const pair_outcome* begin() const { return items.data(); }
+    constexpr const pair_outcome* end() const { return items.data() + size; }
 };
 
 // A set of results 1 to 50, bit v for result v.
@@ -43,7 +45,7 @@ struct pair_lookup {
     std::array<std::array<result_set, lookup_operands>, lookup_operands> final_results;
 };
 
-// Built on first use and kept for the run.
+// Built while compiling.
 const pair_lookup& pair_lookup_for(step_rules rules);
 
 } // namespace quorvel

@@ -81,8 +81,9 @@ void light_bulb_image::paintEvent(QPaintEvent*) {
     p.drawEllipse(QRectF(20, 65, 8, 5));
 }
 
-QCursor hand_cursor() {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+namespace {
+
+QCursor drawn_hand_cursor(qreal ratio) {
     const int size = 32;
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -114,6 +115,20 @@ QCursor hand_cursor() {
     p.drawLine(QLineF(26, 15, 26, 22));
     p.end();
     return QCursor(pixmap, 13, 1);
+}
+
+} // namespace
+
+QCursor hand_cursor() {
+    // Every button of a screen asks for it as the screen is built: it is drawn once for each pixel ratio.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    static qreal drawn_ratio = 0;
+    static QCursor drawn;
+    if (ratio != drawn_ratio) {
+        drawn = drawn_hand_cursor(ratio);
+        drawn_ratio = ratio;
+    }
+    return drawn;
 }
 
 } // namespace quorvel

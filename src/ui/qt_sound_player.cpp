@@ -1,5 +1,6 @@
 #include "ui/qt_sound_player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -25,61 +26,80 @@ QString qt_sound_player::source_of(sound s) {
     return QStringLiteral(":/sounds/") + name;
 }
 
-namespace {
-
-std::unique_ptr<QSoundEffect> effect_for(const QString& source) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(source.startsWith(':') ? QUrl(QStringLiteral("qrc") + source)
-                                             : QUrl::fromLocalFile(source));
-    return effect;
+QString qt_sound_player::module_path() {
+    // The build tree keeps the same layout as an install: programs one folder below, the module in
+    // lib/quorvel.
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../lib/quorvel/libquorvel_sound_effects.so"));
 }
 
-} // namespace
+qt_sound_player::~qt_sound_player() {
+    // The effects are the module's code: they go before it could be unloaded (QLibrary leaves it loaded).
+    bank_.reset();
+}
 
-QSoundEffect& qt_sound_player::effect(std::size_t index) {
-    auto& made = effects_[index];
-    if (!made)
-        made = effect_for(index == beep_index ? QStringLiteral(":/sounds/beep.wav")
-                                              : source_of(all_sounds[index]));
-    return *made;
+sound_bank* qt_sound_player::bank() {
+    if (module_tried_) return bank_.get();
+    module_tried_ = true;
+    module_.setFileName(module_path());
+    const auto make_bank = reinterpret_cast<make_sound_bank>(module_.resolve(make_sound_bank_name));
+    if (!make_bank) {
+        qWarning("No sounds: %s", qPrintable(module_.errorString()));
+        return nullptr;
+    }
+    bank_.reset(make_bank(effect_count));
+    return bank_.get();
+}
+
+bool qt_sound_player::make(std::size_t index) {
+    sound_bank* effects = bank();
+    if (!effects) return false;
+    if (!effects->made(index)) {
+        const QString source =
+            index == beep_index ? QStringLiteral(":/sounds/beep.wav") : source_of(all_sounds[index]);
+        effects->make(index, source.startsWith(':') ? QUrl(QStringLiteral("qrc") + source)
+                                                    : QUrl::fromLocalFile(source));
+    }
+    return true;
 }
 
 int qt_sound_player::effects_made() const {
+    if (!bank_) return 0;
     int made = 0;
-    for (const auto& e : effects_)
-        made += e != nullptr;
+    for (std::size_t index = 0; index < effect_count; ++index)
+        made += bank_->made(index);
     return made;
 }
 
 void qt_sound_player::warm_up() {
     if (warming_up_) return;
     warming_up_ = true;
-    effect(static_cast<std::size_t>(sound::drumroll)); // the title plays it on its first tick
-    warm_up_from(0);
+    // The title plays the drumroll on its first tick.
+    if (make(static_cast<std::size_t>(sound::drumroll))) warm_up_from(0);
 }
 
 void qt_sound_player::warm_up_from(std::size_t next) {
-    if (next > beep_index) return;
+    if (next >= effect_count) return;
     QTimer::singleShot(0, &turns_, [this, next] {
-        effect(next);
+        make(next);
         warm_up_from(next + 1);
     });
 }
 
-void qt_sound_player::start(QSoundEffect& effect) {
+void qt_sound_player::start(std::size_t index) {
+    if (!make(index)) return;
     // One sound at a time: the new one cuts the playing one off.
-    if (playing_ && playing_ != &effect) playing_->stop();
-    playing_ = &effect;
-    effect.stop();
-    effect.play();
+    if (playing_ != effect_count && playing_ != index) bank_->stop(playing_);
+    playing_ = index;
+    bank_->play(index);
 }
 
 void qt_sound_player::play(sound s) {
-    start(effect(static_cast<std::size_t>(s)));
+    start(static_cast<std::size_t>(s));
 }
 
 void qt_sound_player::beep() {
-    start(effect(beep_index));
+    start(beep_index);
 }
 
 } // namespace quorvel

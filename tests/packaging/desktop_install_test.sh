@@ -31,6 +31,7 @@ check_files() {
     for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-launcher; do
         [ -x "$root/$f" ] || fail "$f is not installed as a program"
     done
+    check_sound_module
     for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
         [ -f "$f" ] || fail "${f#"$root"/} is not installed"
     done
@@ -50,6 +51,17 @@ check_files() {
     for c in Education Math Game KidsGame; do
         [[ ";$categories" == *";$c;"* ]] || fail "Categories lack $c: $categories"
     done
+}
+
+# The sounds come from a module that the game loads after the title has painted, found beside the program's
+# folder; the program itself starts without the sound library.
+check_sound_module() {
+    [ -f "$root/usr/lib/quorvel/libquorvel_sound_effects.so" ] || fail "the sound module is not in /usr/lib/quorvel"
+    if readelf -d "$root/usr/bin/quorvel" | grep -q 'NEEDED.*libQt6Multimedia'; then
+        fail "the program loads Qt Multimedia at start"
+    fi
+    readelf -d "$root/usr/lib/quorvel/libquorvel_sound_effects.so" | grep -q 'NEEDED.*libQt6Multimedia' ||
+        fail "the sound module does not bring Qt Multimedia"
 }
 
 # The launcher runs a stand-in game that writes down the folder it was started in.
@@ -121,6 +133,7 @@ check_package() {
         usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
         [ -e "$root/$f" ] || fail "the package lacks /$f"
     done
+    check_sound_module
     [ "$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)" = /usr/libexec/quorvel/quorvel-launcher ] ||
         fail "the packaged menu entry does not start /usr/libexec/quorvel/quorvel-launcher"
     grep -qx 'exec "/usr/bin/quorvel" "$@"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
