@@ -15,11 +15,9 @@ namespace {
 
 using namespace testing;
 
-// Screens whose keyboard and screen-reader work is still to come (the game boards: their start button is a
-// picture with no name yet). The walk reads them and prints what it finds, but lets them fail; empty this
-// list as each screen is done.
-const std::set<screen_id> awaiting_access_work{screen_id::Multiple_Choice_form, screen_id::threeDM,
-                                               screen_id::threeD4, screen_id::threeDS};
+// Screens whose keyboard and screen-reader work is still to come. The walk reads them and prints what it
+// finds, but lets them fail; a screen leaves this list when its work is done. Every screen is done now.
+const std::set<screen_id> awaiting_access_work{};
 
 // The state a screen needs to open as a player meets it.
 void set_up_for(screen_id id, shared_state& state) {
