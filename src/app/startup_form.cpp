@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -98,6 +99,8 @@ startup_form::startup_form(services& services_, log_work when)
         centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"), bold(14),
                       QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
+    mark_decorative(*presenter_shadow_label);
+    mark_decorative(*title_shadow_label);
 
     bulb_left = new light_bulb_image(this);
     bulb_left->setObjectName(QStringLiteral("bulb_left"));

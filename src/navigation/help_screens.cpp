@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "navigation/routing.h"
 #include "ui/look.h"
@@ -9,7 +10,13 @@
 namespace quorvel {
 
 help_window::help_window(services& services_, screen_id id)
-    : game_window(services_, id, look::main_screen_size) {}
+    : game_window(services_, id, look::main_screen_size) {
+    // Escape closes a help screen as its close box does, leaving the screen below as it was. (The no-solution
+    // explanation stands in the way into a game, so it keeps its quit question.)
+    if (close_policy_of(id) == close_policy::close_only)
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                &QWidget::close);
+}
 
 QLabel* help_window::heading(const char* name, const QString& text, QPoint where) {
     auto* label = new QLabel(text, this);
@@ -25,9 +32,10 @@ QLabel* help_window::paragraph(const char* name, const QString& text, QRect wher
     return look::wrapped_label(this, name, text, where, point_size);
 }
 
-QTextEdit* help_window::scroll_box(const QString& text, QRect where) {
+QTextEdit* help_window::scroll_box(const QString& name, const QString& text, QRect where) {
     auto* box = new QTextEdit(this);
     box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(name);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -47,6 +55,7 @@ grand_overview_form::grand_overview_form(services& services_)
     face = new happy_face_image(this, 36);
     face->move(Label3->geometry().right() + 16, Label3->geometry().center().y() - face->height() / 2);
     Text1 = scroll_box(
+        Label3->text(),
         QStringLiteral("Quorvel has two kinds of games: the Multiple Choice Warm-up games and the Number "
                        "Puzzle games.  The "
                        "warm-ups get you ready for the Three, Four and Five Number Puzzle games.\n\n"
@@ -220,6 +229,7 @@ suggestions_form::suggestions_form(services& services_)
     : help_window(services_, screen_id::suggestions_form) {
     Label3 = heading("Label3", QStringLiteral("Puzzle Game Tips and Strategies"), {16, 10});
     Text1 = scroll_box(
+        Label3->text(),
         QStringLiteral(
             "++ Factor the answer.  25 = 5 x 5, so (1, 4, 5) = 25 can be made as (1 + 4) x 5.  Prime numbers "
             "such "

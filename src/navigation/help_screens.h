@@ -17,7 +17,8 @@ protected:
 
     QLabel* heading(const char* name, const QString& text, QPoint where);
     QLabel* paragraph(const char* name, const QString& text, QRect where, int point_size = 10);
-    QTextEdit* scroll_box(const QString& text, QRect where);
+    // The text read to a screen reader as `name`.
+    QTextEdit* scroll_box(const QString& name, const QString& text, QRect where);
     QPushButton* bottom_button(const char* name, const QString& caption);
 };
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 
 #include "navigation/routing.h"
+#include "ui/accessible_controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -98,6 +100,8 @@ instructions_form::instructions_form(services& services_)
         waiting_button("second_step_button", QStringLiteral("Show Me The Second Step"), button_place);
     play_button = waiting_button("play_button", QStringLiteral("Play!!!"), button_place);
 
+    order_for_reading(*this);
+
     connect(continue_button, &QPushButton::clicked, this, &instructions_form::on_continue);
     connect(first_step_button, &QPushButton::clicked, this, &instructions_form::on_first_step);
     connect(second_step_button, &QPushButton::clicked, this, &instructions_form::on_second_step);
@@ -124,9 +128,9 @@ void instructions_form::build_sample() {
     sample_equal_sign->setObjectName(QStringLiteral("sample_equal_sign"));
     sample_equal_sign->setGeometry(sample_equal_left, sample_top + 8, 36, 28);
     sample_equal_sign->hide();
-    sample_answer_square =
-        std::make_unique<tutorial_square>(this, QStringLiteral("sample_answer_square"), QStringLiteral("6"),
-                                          square_at(sample_answer_left, sample_top), target_background, target_digits);
+    sample_answer_square = std::make_unique<tutorial_square>(
+        this, QStringLiteral("sample_answer_square"), QStringLiteral("6"),
+        square_at(sample_answer_left, sample_top), target_background, target_digits);
     solution_heading_label =
         titled(text_label("solution_heading_label", QStringLiteral("Solution"), QRect(16, 196, 200, 22)),
                look::heading_blue);
@@ -139,6 +143,7 @@ tutorial_step_row instructions_form::build_row(const char* prefix, const QString
     tutorial_step_row row;
     row.panel = new panel_picture(this, QColor(255, 255, 210), QColor(0, 0, 160), 12);
     row.panel->setObjectName(name + QStringLiteral("_panel"));
+    mark_decorative(*row.panel);
     row.panel->setGeometry(first_slot_left - 12, top - 8,
                            answer_left + square_side + 12 - (first_slot_left - 12), square_side + 16);
     row.panel->hide();
@@ -153,23 +158,27 @@ tutorial_step_row instructions_form::build_row(const char* prefix, const QString
     row.caption->setGeometry(10, top + 8, first_slot_left - 22, 28);
     row.caption->hide();
 
-    const auto slot = [&](const char* which, const QString& digits, int left) {
+    // A screen reader hears each number of the step with its place in it, not "4" again after the sample's.
+    const auto slot = [&](const char* which, const QString& digits, int left, const char* place) {
         auto square = std::make_unique<tutorial_square>(this, name + QLatin1String(which), digits,
                                                         square_at(left, top), in_use_background, colour);
         square->use(colour);
+        set_accessible_name(*square->label, caption + QStringLiteral(", ") + QLatin1String(place) +
+                                                QStringLiteral(": ") + digits);
         return square;
     };
-    row.first = slot("_first_label", first, first_slot_left);
+    row.first = slot("_first_label", first, first_slot_left, "first number");
     row.sign = new operation_sign(this, sign, operation_sign::shape::round_image);
     row.sign->setObjectName(name + QStringLiteral("_operation"));
+    describe_picture(*row.sign, caption + QStringLiteral(", ") + look::text(spoken(sign)));
     row.sign->setGeometry(first_slot_left + square_side + 10, top + 6, 32, 32);
     row.sign->hide();
-    row.second = slot("_second_label", second, second_slot_left);
+    row.second = slot("_second_label", second, second_slot_left, "second number");
     row.equal_sign = new equal_sign_picture(this, QColor(0, 0, 200));
     row.equal_sign->setObjectName(name + QStringLiteral("_equal_sign"));
     row.equal_sign->setGeometry(second_slot_left + square_side + 10, top + 8, 32, 28);
     row.equal_sign->hide();
-    row.answer = slot("_answer_label", answer, answer_left);
+    row.answer = slot("_answer_label", answer, answer_left, "answer");
     return row;
 }
 

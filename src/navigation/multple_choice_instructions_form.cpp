@@ -1,5 +1,7 @@
 #include "navigation/multple_choice_instructions_form.h"
 
+#include "ui/accessible_controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 
@@ -73,6 +75,8 @@ multple_choice_instructions_form::multple_choice_instructions_form(services& ser
     correct_image->setGeometry(476, 210, 140, 140);
     correct_image->hide();
 
+    order_for_reading(*this);
+
     connect(continue_button, &QPushButton::clicked, this, &multple_choice_instructions_form::on_continue);
     connect(show_answer_button, &QPushButton::clicked, this,
             &multple_choice_instructions_form::on_show_answer);
@@ -99,6 +103,7 @@ void multple_choice_instructions_form::build_sample() {
         yellow_cover[k]->setObjectName(QStringLiteral("yellow_cover_%1").arg(k));
         yellow_cover[k]->setGeometry(square_rect(highlighted_square[k]).adjusted(-10, -8, 10, 12));
         yellow_cover[k]->hide();
+        mark_decorative(*yellow_cover[k]);
     }
 
     const tutorial_wording& words = wording_of(sample_.version());
@@ -114,7 +119,7 @@ void multple_choice_instructions_form::build_sample() {
             when_clicked(made->label, [this] { on_not_a_choice(); });
         } else {
             made->label->setCursor(hand_cursor());
-            when_clicked(made->label, [this, square] { on_choice(square); });
+            when_pressed(made->label, [this, square] { on_choice(square); });
         }
     }
     for (std::size_t i = 0; i < sign_image.size(); ++i) {

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 
@@ -18,6 +20,27 @@ QFont digits_font(int box_height) {
     font.setBold(true);
     return font;
 }
+
+// Space or Return on a control that has the focus, as a button takes them.
+class press_keys : public QObject {
+public:
+    press_keys(QWidget* control, std::function<void()> act) : QObject(control), act_(std::move(act)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat()) act_();
+        return true;
+    }
+
+private:
+    std::function<void()> act_;
+};
 
 // A left click released over the control it started on.
 class click_filter : public QObject {
@@ -58,6 +81,8 @@ tutorial_square::tutorial_square(QWidget* parent, const QString& name, const QSt
     cover = new hatch_cover(parent);
     cover->setObjectName(name + QStringLiteral("_cover"));
     cover->setGeometry(where);
+    mark_decorative(*frame);
+    mark_decorative(*cover);
     set_colours(background, digit_colour);
     hide();
 }
@@ -92,6 +117,7 @@ void tutorial_square::set_text(const QString& digits) {
 dotted_line::dotted_line(QWidget* parent, QPoint from, QPoint to, QColor colour)
     : QWidget(parent), colour_(colour) {
     pass_clicks_through(*this);
+    mark_decorative(*this);
     const int margin = 3;
     const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
     setGeometry(box);
@@ -146,6 +172,13 @@ QPushButton* tutorial_window::waiting_button(const char* name, const QString& ca
 }
 
 void tutorial_window::when_clicked(QWidget* control, std::function<void()> act) {
+    new click_filter(control, std::move(act));
+}
+
+void tutorial_window::when_pressed(QWidget* control, std::function<void()> act) {
+    control->setFocusPolicy(Qt::StrongFocus);
+    new press_keys(control, act);
+    make_pressable(*control, act);
     new click_filter(control, std::move(act));
 }
 

@@ -59,6 +59,9 @@ protected:
     QPushButton* waiting_button(const char* name, const QString& caption, QRect where);
     // Left clicks on a picture or a label.
     void when_clicked(QWidget* control, std::function<void()> act);
+    // The same for a picture or label that is one of the sample's choices: the keyboard reaches it in its
+    // place, Space or Return clicks it, and a screen reader reads it as a button it can press.
+    void when_pressed(QWidget* control, std::function<void()> act);
     void cue(const std::optional<sound>& which);
 
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "records/name_form.h"
 
+#include <QKeyEvent>
+
 #include "records/player_names.h"
 #include "records/sign_in.h"
 #include "ui/look.h"
@@ -31,6 +33,8 @@ name_form::name_form(services& services_)
     player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
     player_name_textbox->setFont(look::text_font(13));
     player_name_textbox->setGeometry(30, 150, 430, 32);
+    player_name_textbox->setAccessibleName(QStringLiteral("New player's name"));
+    player_name_textbox->setAccessibleDescription(Label2->text());
     ok_button = look::push_button(this, "ok_button", QStringLiteral("OK"), QRect(476, 150, 90, 32));
     ok_button->setEnabled(false);
 
@@ -41,8 +45,11 @@ name_form::name_form(services& services_)
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setFont(look::text_font(12));
     player_name_list->setGeometry(30, 230, 430, 190);
-    // A long list fills in one go, sorted once as a person reads a list (the list box's own sort would put "Zed"
-    // before "ann"); rows of one height need no measuring one by one.
+    player_name_list->setAccessibleName(QStringLiteral("Returning players"));
+    player_name_list->setAccessibleDescription(Label3->text());
+    player_name_list->installEventFilter(this);
+    // A long list fills in one go, sorted once as a person reads a list (the list box's own sort would put
+    // "Zed" before "ann"); rows of one height need no measuring one by one.
     player_name_list->setUniformItemSizes(true);
     QStringList names;
     names.reserve(static_cast<qsizetype>(s.state.player_names.size()));
@@ -78,6 +85,18 @@ void name_form::on_list_double_click(QListWidgetItem* item) {
     play_if_sound_on(s, sound::Musica);
     const auto contents = s.log.read_all();
     leave_for(sign_in_returning_player(s.state, item->text().toStdString(), contents.records));
+}
+
+bool name_form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == player_name_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return on a name signs in as a double-click on it does.
+            on_list_double_click(player_name_list->currentItem());
+            return true;
+        }
+    }
+    return game_window::eventFilter(watched, event);
 }
 
 void name_form::on_exit() {

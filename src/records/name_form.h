@@ -9,7 +9,8 @@
 
 namespace quorvel {
 
-// Sign-in: a new player types a name, a returning player double-clicks theirs.
+// Sign-in: a new player types a name, a returning player double-clicks theirs or picks it with the arrow keys
+// and presses Return.
 class name_form : public game_window {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     void on_ok();
     void on_list_double_click(QListWidgetItem* item);
     void on_exit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace quorvel

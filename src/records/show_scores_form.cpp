@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "foundation/number_text.h"
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -122,6 +123,7 @@ QLabel* show_scores_form::shadowed_label(QWidget* parent, const char* name, cons
     const std::string shadow_name = std::string(name) + "_shadow";
     QLabel* shadow =
         plain_label(parent, shadow_name.c_str(), text, where.translated(1, 1), font, Qt::black, alignment);
+    mark_decorative(*shadow);
     QLabel* label = plain_label(parent, name, text, where, font, colour, alignment);
     shadows_[label] = shadow;
     return label;
@@ -221,6 +223,7 @@ void show_scores_form::build_bottom() {
     PLAY_AGAIN_COMMAND->setFont(bold(12));
     PLAY_AGAIN_COMMAND->setGeometry(8, 362, 248, 44);
     PLAY_AGAIN_COMMAND->setCursor(hand_cursor());
+    PLAY_AGAIN_COMMAND->setAutoDefault(true); // Return clicks it too
 
     play_different_label =
         plain_label(body, "play_different_label", look::text(play_different_text), QRect(270, 358, 354, 52),
@@ -284,6 +287,7 @@ void show_scores_form::fill_report() {
     player_average_score->setText(QString::fromStdString(signed_text(report_.average_shown())));
     set_caption(your_last_10_game_label, QString::fromStdString(last_games_caption(report_.last_games())));
     rank_for_10_label->setText(QString::fromStdString(rank_for_last_games_caption(report_.last_games())));
+    name_for_readers();
     your_last_10_game_container->setVisible(report_.shows_average());
     last_panel->setVisible(report_.shows_average());
 
@@ -295,6 +299,25 @@ void show_scores_form::fill_report() {
         congratulations_label->setText(QString::fromStdString(texts.congratulations));
         old_rank_label->setText(QString::fromStdString(texts.old_rank));
         new_rank_label->setText(QString::fromStdString(texts.new_rank));
+    }
+}
+
+void show_scores_form::name_for_readers() {
+    // A number alone says nothing to a screen reader, and two may be alike: each is read with its box's
+    // words.
+    const auto name_number = [](QLabel* number, QLabel* first, QLabel* second) {
+        set_accessible_name(*number, (first->text() + QLatin1Char(' ') + second->text()).trimmed() +
+                                         QStringLiteral(": ") + number->text().trimmed());
+    };
+    name_number(player_score, this_label, game_label);
+    name_number(player_highest_score, your_highest_label, score_label);
+    name_number(player_average_score, your_last_10_game_label, average_label);
+    // The right-hand ladder repeats the left one's words; it is read with the games it is for.
+    const QString last_games = rank_for_10_label->text();
+    set_accessible_name(*rank_label[1], rank_label[1]->text() + QLatin1Char(' ') + last_games);
+    for (int step = 0; step < rank_count; ++step) {
+        QLabel* label = rank_name_label[static_cast<std::size_t>(rank_count + step)];
+        set_accessible_name(*label, label->text() + QStringLiteral(", ") + last_games);
     }
 }
 

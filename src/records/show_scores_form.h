@@ -85,6 +85,7 @@ private:
 
     void fill_report();
     void start_ladders();
+    void name_for_readers();
 
     score_report report_;
     ladder_animation this_game_ladder_{0};

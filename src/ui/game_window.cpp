@@ -1,11 +1,16 @@
 #include "ui/game_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QFocusFrame>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
 #include "ui/accessible_controls.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
 
@@ -30,6 +35,51 @@ private:
     const dialogs& ask_;
 };
 
+// A window reads to a screen reader as a frame named by its title (a plain widget would be a "filler"), and
+// leaves out the pictures that only decorate it.
+class window_accessible : public QAccessibleWidget {
+public:
+    explicit window_accessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(read_children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = read_children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+        return static_cast<int>(read_children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> read_children() const {
+        QList<QWidget*> children;
+        for (QObject* o : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(o);
+            if (child && !child->isWindow() && !is_decorative(*child) && !qobject_cast<QMenu*>(child) &&
+                !qobject_cast<QFocusFrame*>(child))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface* window_factory(const QString& key, QObject* object) {
+    if (key == QLatin1String("quorvel::game_window") && object && object->isWidgetType())
+        return new window_accessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// Installs the factory, once, before the first window is named.
+void read_windows_as_frames() {
+    static const bool installed = [] {
+        QAccessible::installFactory(window_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 game_window::game_window(services& services_, screen_id id, QSize size, QWidget* parent)
@@ -39,6 +89,7 @@ game_window::game_window(services& services_, screen_id id, QSize size, QWidget*
     answer_assistive_tools();
     hold_ = new hold_while_asking(this, s.ask);
     setObjectName(look::text(name_of(id)));
+    read_windows_as_frames();
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(size);
     look::fill_background(*this, look::background);
@@ -92,6 +143,9 @@ void game_window::showEvent(QShowEvent* event) {
     if (!centred_) {
         centre_on_screen();
         centred_ = true;
+        // Every window shows where the keyboard is; a screen that made its frame itself keeps that one.
+        if (!findChild<QWidget*>(QStringLiteral("focus_frame"), Qt::FindDirectChildrenOnly))
+            new focus_frame(*this);
     }
 }
 

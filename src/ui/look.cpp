@@ -1,6 +1,12 @@
 #include "ui/look.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include "ui/pictures.h"
 
@@ -37,12 +43,53 @@ void set_text_colour(QWidget& widget, const QColor& colour) {
     widget.setPalette(palette);
 }
 
+namespace {
+
+// The platform's style with two changes for the keyboard: a focus frame of our own (focus_frame) replaces the
+// faint line round a focused button, and a name in a list that the keyboard has reached is boxed clearly.
+class keyboard_style : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, p, widget);
+            return;
+        }
+        if (qobject_cast<const QAbstractButton*>(widget)) return;
+        if (qobject_cast<const QAbstractItemView*>(widget) && option &&
+            (option->state & State_KeyboardFocusChange)) {
+            p->save();
+            p->setPen(QPen(Qt::black, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+            p->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        // Alt alone reaches the menu bar, whose captions carry no underlined letters.
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+} // namespace
+
+void use_keyboard_style() {
+    QApplication::setStyle(new keyboard_style);
+}
+
 QPushButton* push_button(QWidget* parent, const char* name, const QString& caption, QRect where) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(button_font());
     button->setGeometry(where);
     button->setCursor(hand_cursor());
+    // Return clicks a button that has the focus, as Space does (a button outside a dialog takes only Space).
+    button->setAutoDefault(true);
     return button;
 }
 

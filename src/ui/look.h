@@ -25,6 +25,9 @@ QFont text_font(int point_size = 11);
 QFont button_font();
 
 void fill_background(QWidget& widget, const QColor& colour);
+
+// The program's style: the platform's own, made for the keyboard (see look.cpp). The mouse sees no change.
+void use_keyboard_style();
 void set_text_colour(QWidget& widget, const QColor& colour);
 
 // A button named as the game names it, with the hand pointer.

@@ -6,12 +6,15 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "ui/accessible_controls.h"
+
 namespace quorvel {
 
 happy_face_image::happy_face_image(QWidget* parent, int size) : QWidget(parent) {
     setObjectName(QStringLiteral("happy_face_image"));
     setFixedSize(size, size);
     setAttribute(Qt::WA_TranslucentBackground);
+    mark_decorative(*this);
 }
 
 void happy_face_image::paintEvent(QPaintEvent*) {
@@ -34,6 +37,7 @@ void happy_face_image::paintEvent(QPaintEvent*) {
 light_bulb_image::light_bulb_image(QWidget* parent) : QWidget(parent) {
     setFixedSize(48, 72);
     setAttribute(Qt::WA_TranslucentBackground);
+    mark_decorative(*this);
 }
 
 void light_bulb_image::paintEvent(QPaintEvent*) {

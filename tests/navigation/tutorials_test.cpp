@@ -1,7 +1,9 @@
+#include <QAccessible>
 #include <QTimer>
 
 #include "navigation/instructions_form.h"
 #include "navigation/multple_choice_instructions_form.h"
+#include "support/accessibility_reading.h"
 #include "support/screen_test.h"
 
 namespace quorvel {
@@ -344,6 +346,40 @@ TEST(warmup_tutorial, a_sample_solved_before_count_74_is_not_asked_about_again) 
     EXPECT_EQ(t.f.sound.sounds(), sounds{sound::pop}) << "and nothing else happens";
     EXPECT_EQ(t.prompt(), "");
     EXPECT_FALSE(shown(*t.screen, "show_answer_button"));
+}
+
+TEST(warmup_tutorial, a_choice_is_a_button_the_keyboard_and_a_screen_reader_can_press) {
+    for (const char* how : {"Return", "Space", "reader"}) {
+        warmup_tutorial t(-1);
+        t.sample_ticks(64); // "15", the answer, has just shown
+        QWidget* fifteen = find(*t.screen, "puzzle_square_5");
+        ASSERT_TRUE(fifteen->focusPolicy() & Qt::TabFocus) << how;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(fifteen);
+        EXPECT_EQ(read->role(), QAccessible::Button);
+        EXPECT_EQ(read->text(QAccessible::Name), "15");
+        if (std::string(how) == "reader")
+            read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        else
+            QTest::keyClick(fifteen, std::string(how) == "Return" ? Qt::Key_Return : Qt::Key_Space);
+        EXPECT_TRUE(shown(*t.screen, "play_button")) << how << " chooses the answer as a click does";
+    }
+}
+
+TEST(tutorials, played_to_the_end_read_every_control_once_to_a_screen_reader) {
+    puzzle_tutorial puzzle;
+    puzzle.screen->show();
+    puzzle.play_through();
+    reading read;
+    read_window(*puzzle.screen, read);
+    EXPECT_TRUE(read.faults.empty()) << "the puzzle tutorial:" << faults_of(read);
+
+    warmup_tutorial warmup(0); // the advanced sample: several answers found, crosses and highlights shown
+    warmup.screen->show();
+    warmup.sample_ticks(160);
+    click(*warmup.screen, "show_answer_button");
+    reading warmup_read;
+    read_window(*warmup.screen, warmup_read);
+    EXPECT_TRUE(warmup_read.faults.empty()) << "the warm-up tutorial:" << faults_of(warmup_read);
 }
 
 TEST(warmup_tutorial, signs_and_given_numbers_are_not_answers) {

@@ -1,0 +1,167 @@
+// The game played from the keyboard alone, through the real screens and navigator: the keys a player presses
+// reach the control that has the focus, as they do on a desktop.
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "support/real_screens.h"
+#include "ui/focus_frame.h"
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+class keyboard_only : public real_screens {
+protected:
+    QWidget* focused() {
+        QApplication::processEvents();
+        QWidget* w = QApplication::focusWidget();
+        return w && w->window() == screens.front() ? w : screens.front();
+    }
+    std::string focused_name() { return focused()->objectName().toStdString(); }
+    void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+
+    // The names Tab reaches, in order, from the control that has the focus round to it again.
+    std::vector<std::string> tab_order() {
+        std::vector<std::string> order{focused_name()};
+        for (int i = 0; i < 20; ++i) {
+            press(Qt::Key_Tab);
+            if (focused_name() == order.front()) break;
+            order.push_back(focused_name());
+        }
+        return order;
+    }
+};
+
+TEST_F(keyboard_only, a_returning_player_signs_in_from_the_title_to_the_welcome_screen) {
+    ASSERT_TRUE(f.log.append({"Ann Lee", "01-01-2026", 3, false, 400, 15}).ok);
+    ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", -1, false, 70, 15}).ok); // last played a warm-up
+    screens.open(screen_id::startup_form);
+    press(Qt::Key_Space);
+    ASSERT_EQ(front(), "name_form");
+    EXPECT_EQ(focused_name(), "player_name_textbox") << "a new player types at once";
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused_name(), "player_name_list");
+    press(Qt::Key_Down); // "Ann Lee" is the first name, "Bob" the next
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "welcome_form");
+    EXPECT_EQ(f.state.player_name, "Bob");
+    EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica});
+}
+
+TEST_F(keyboard_only, return_in_the_name_box_still_signs_a_new_player_in) {
+    screens.open(screen_id::name_form);
+    QTest::keyClicks(focused(), "Kim");
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "welcome_form");
+    EXPECT_EQ(f.state.player_name, "Kim");
+}
+
+TEST_F(keyboard_only, return_on_an_empty_player_list_does_nothing) {
+    screens.open(screen_id::name_form);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused_name(), "player_name_list");
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "name_form");
+    EXPECT_TRUE(f.ask.shown.empty());
+}
+
+TEST_F(keyboard_only, tab_reaches_the_controls_in_reading_order) {
+    f.state.player_names = {"Ann"};
+    f.state.player_first_name = "Ann";
+    screens.open(screen_id::name_form);
+    EXPECT_EQ(tab_order(),
+              (std::vector<std::string>{"player_name_textbox", "player_name_list", "exit_command"}))
+        << "OK takes no focus while it is disabled";
+    QTest::keyClicks(screens.front()->findChild<QWidget*>("player_name_textbox"), "K");
+    EXPECT_EQ(tab_order(), (std::vector<std::string>{"player_name_textbox", "ok_button", "player_name_list",
+                                                     "exit_command"}));
+
+    screens.open(screen_id::welcome_form);
+    EXPECT_EQ(tab_order(),
+              (std::vector<std::string>{"basic_button", "intermediate_button", "advanced_button",
+                                        "main_game_command", "grand_overview_button", "exit_command"}));
+}
+
+TEST_F(keyboard_only, space_and_return_click_the_focused_button) {
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        f.state.player_first_name = "Ann";
+        screens.open(screen_id::welcome_form);
+        for (int i = 0; i < 10 && focused_name() != "grand_overview_button"; ++i)
+            press(Qt::Key_Tab);
+        press(key);
+        EXPECT_EQ(front(), "grand_overview_form") << key;
+        TearDown();
+    }
+}
+
+TEST_F(keyboard_only, return_on_the_score_reports_button_plays_the_same_game_again) {
+    f.state.player_name = f.state.player_first_name = "Ann";
+    f.state.game_level = 2;
+    f.state.last_game_score = 500;
+    screens.open(screen_id::show_scores_form);
+    for (int i = 0; i < 10 && focused_name() != "PLAY_AGAIN_COMMAND"; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(focused_name(), "PLAY_AGAIN_COMMAND");
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "threeDM");
+    EXPECT_EQ(f.state.game_level, 2);
+}
+
+TEST_F(keyboard_only, escape_closes_a_help_screen_and_leaves_the_screen_below) {
+    for (screen_id help :
+         {screen_id::grand_overview_form, screen_id::overview_form, screen_id::scoring_form,
+          screen_id::why_play_form, screen_id::suggestions_form, screen_id::combat_instructions_form}) {
+        f.state.player_first_name = "Ann";
+        screens.open(screen_id::welcome_form);
+        QWidget* below = screens.front();
+        screens.open(help);
+        QWidget* shown = screens.front();
+        ASSERT_EQ(front(), name_of(help));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(shown->isVisible()) << name_of(help);
+        EXPECT_TRUE(below->isVisible()) << name_of(help);
+        EXPECT_TRUE(f.ask.shown.empty()) << name_of(help) << " asks nothing";
+        TearDown();
+    }
+}
+
+TEST_F(keyboard_only, escape_leaves_the_no_solution_explanation_in_the_way_into_its_game) {
+    f.state.game_level = 3;
+    screens.open(screen_id::no_solution_form);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(front(), "no_solution_form");
+    EXPECT_TRUE(screens.front()->isVisible());
+}
+
+TEST_F(keyboard_only, alt_reaches_the_menu_bar_and_return_opens_a_menu) {
+    f.state.game_level = 1;
+    screens.open(screen_id::threeDM);
+    ASSERT_EQ(front(), "threeDM");
+    QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused(), Qt::Key_Alt);
+    auto* bar = qobject_cast<QMenuBar*>(focused());
+    ASSERT_NE(bar, nullptr) << "in focus: " << focused_name();
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "a menu opens";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST_F(keyboard_only, the_focus_frame_shows_round_what_tab_reached_and_goes_at_a_click) {
+    f.state.player_names = {"Ann", "Bob"};
+    screens.open(screen_id::name_form);
+    auto* frame = static_cast<focus_frame*>(screens.front()->findChild<QWidget*>("focus_frame"));
+    ASSERT_NE(frame, nullptr) << "every window has one";
+    EXPECT_EQ(frame->framed(), nullptr) << "nothing framed before the keyboard is used";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(frame->framed(), screens.front()->findChild<QWidget*>("player_name_list"));
+    auto* box = screens.front()->findChild<QWidget*>("player_name_textbox");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(frame->framed(), nullptr) << "a click shows no frame";
+}
+
+} // namespace
+} // namespace quorvel
