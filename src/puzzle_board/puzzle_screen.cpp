@@ -75,7 +75,6 @@ constexpr std::array<step_names, 4> names_of_steps{{
 
 constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
                                 step_operation::divides};
-constexpr std::array<std::string_view, 4> operation_words{"plus", "minus", "times", "divided by"};
 constexpr std::array<const char*, 4> operation_suffixes{"operation_plus", "operation_minus",
                                                         "operation_times", "operation_divides"};
 
@@ -139,7 +138,6 @@ puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
     trail->setGeometry(body->rect());
     trail->hide();
     describe_for_assistive_tools();
-    new focus_frame(*this);
     order_for_reading(*this);
 
     Timer1 = named(new QTimer(this), "Timer1");
@@ -596,9 +594,9 @@ void puzzle_screen::describe_for_assistive_tools() {
                  std::initializer_list<QWidget*>{row.slot_frame[k], row.slot_hatching[k], row.slot_guard[k]})
                 decorations.push_back(w);
         for (std::size_t o = 0; o < 4; ++o) {
-            describe_picture(*row.operation_image[o], look::text(operation_words[o]));
+            describe_picture(*row.operation_image[o], look::text(spoken(static_cast<step_operation>(o + 1))));
             if (row.operation_button[o])
-                set_accessible_name(*row.operation_button[o], look::text(operation_words[o]));
+                set_accessible_name(*row.operation_button[o], look::text(spoken(static_cast<step_operation>(o + 1))));
         }
         describe_picture(*row.equal_sign, QStringLiteral("equals"));
         if (row.error_image) set_accessible_name(*row.error_image, QStringLiteral("redo"));

@@ -46,7 +46,6 @@ const QColor game_over_yellow{255, 255, 0};
 
 const std::array<const char*, 4> sign_names{"plus_sign_image", "minus_sign_image",
                                             "multiplication_sign_image", "division_sign_image"};
-const std::array<const char*, 4> sign_words{"plus", "minus", "times", "divided by"};
 constexpr std::array operations{step_operation::plus, step_operation::minus, step_operation::times,
                                 step_operation::divides};
 
@@ -89,7 +88,6 @@ Multiple_Choice_form::Multiple_Choice_form(services& services_)
     connect(Timer2, &QTimer::timeout, this, [this] { on_timer2(); });
     describe_for_assistive_tools();
     render();
-    new focus_frame(*this);
     order_for_reading(*this);
     Timer1->start();
     Timer2->start();
@@ -271,7 +269,7 @@ void Multiple_Choice_form::describe_for_assistive_tools() {
         if (Big_red_X[k]) mark_decorative(*Big_red_X[k]);
     }
     for (std::size_t o = 0; o < 4; ++o)
-        describe_picture(*sign_image[o], QLatin1String(sign_words[o]));
+        describe_picture(*sign_image[o], look::text(spoken(static_cast<step_operation>(o + 1))));
     describe_picture(*equal_sign_image, QStringLiteral("equals"));
     describe_picture(*correct_image, QStringLiteral("Correct!"));
 }

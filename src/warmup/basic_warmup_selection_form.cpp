@@ -2,7 +2,6 @@
 
 #include "navigation/menu_rules.h"
 #include "ui/accessible_controls.h"
-#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -37,7 +36,6 @@ basic_warmup_selection_form::basic_warmup_selection_form(services& services_)
         connect(operation_button[k], &QPushButton::clicked, this, [this, i] { on_operation(i); });
     }
     mark_decorative(*Image1);
-    new focus_frame(*this);
 }
 
 void basic_warmup_selection_form::on_operation(int i) {
