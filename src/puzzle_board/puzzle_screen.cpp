@@ -596,7 +596,8 @@ void puzzle_screen::describe_for_assistive_tools() {
         for (std::size_t o = 0; o < 4; ++o) {
             describe_picture(*row.operation_image[o], look::text(spoken(static_cast<step_operation>(o + 1))));
             if (row.operation_button[o])
-                set_accessible_name(*row.operation_button[o], look::text(spoken(static_cast<step_operation>(o + 1))));
+                set_accessible_name(*row.operation_button[o],
+                                    look::text(spoken(static_cast<step_operation>(o + 1))));
         }
         describe_picture(*row.equal_sign, QStringLiteral("equals"));
         if (row.error_image) set_accessible_name(*row.error_image, QStringLiteral("redo"));
