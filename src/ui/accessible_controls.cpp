@@ -15,7 +15,10 @@ enum class kind { plain, decorative, pressable, graphic };
 constexpr const char* kind_property = "accessible_kind";
 constexpr const char* press_name = "accessible_press";
 
+// Most widgets carry no dynamic property at all; looking at the names first spares them the search through
+// every declared property of their classes, which the factory would otherwise pay on every question.
 kind kind_of(const QWidget& w) {
+    if (!w.dynamicPropertyNames().contains(kind_property)) return kind::plain;
     return static_cast<kind>(w.property(kind_property).toInt());
 }
 
@@ -97,10 +100,18 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// The control being marked right now and its kind: the factory, asked about it while it is marked, need not
+// look the kind up again.
+struct marking {
+    const QWidget* control = nullptr;
+    kind given = kind::plain;
+};
+marking being_marked;
+
 QAccessibleInterface* game_controls_factory(const QString& key, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    switch (kind_of(*w)) {
+    switch (w == being_marked.control ? being_marked.given : kind_of(*w)) {
     case kind::decorative:
         return new decoration_accessible(w);
     case kind::pressable:
@@ -122,7 +133,9 @@ void set_kind(QWidget& w, kind k) {
     answer_assistive_tools();
     if (kind_of(w) == k) return;
     w.setProperty(kind_property, static_cast<int>(k));
+    being_marked = {&w, k};
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&w);
+    being_marked = {};
     const bool ours = k == kind::decorative  ? dynamic_cast<decoration_accessible*>(made) != nullptr
                       : k == kind::pressable ? dynamic_cast<pressable_accessible*>(made) != nullptr
                                              : made && made->role() == QAccessible::Graphic;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <array>
 
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -32,18 +33,40 @@ void set_text(QLabel& label, const std::string& text) {
     if (label.text() != t) label.setText(t);
 }
 
+namespace {
+
+// A screen's labels start from their parent's palette and many take the same colours, so a palette made for
+// one label serves the next ones: its colour groups are copied once per screen rather than once per label.
+QPalette coloured(const QPalette& from, std::optional<QColor> background, std::optional<QColor> text) {
+    struct made {
+        QPalette from;
+        std::optional<QColor> background;
+        std::optional<QColor> text;
+        QPalette result;
+    };
+    static std::array<std::optional<made>, 8> recent;
+    static std::size_t next = 0;
+    for (const auto& m : recent)
+        if (m && m->background == background && m->text == text && m->from.resolveMask() == from.resolveMask() &&
+            m->from == from)
+            return m->result;
+    QPalette result = from;
+    if (background) result.setColor(QPalette::Window, *background);
+    if (text) result.setColor(QPalette::WindowText, *text);
+    recent[next] = made{from, background, text, result};
+    next = (next + 1) % recent.size();
+    return result;
+}
+
+} // namespace
+
 void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
-    QPalette palette = label.palette();
-    bool changed = false;
-    if (background && palette.color(QPalette::Window) != *background) {
-        palette.setColor(QPalette::Window, *background);
-        changed = true;
-    }
-    if (palette.color(QPalette::WindowText) != text) {
-        palette.setColor(QPalette::WindowText, text);
-        changed = true;
-    }
-    if (changed) label.setPalette(palette);
+    const QPalette& palette = label.palette();
+    const bool background_differs = background && palette.color(QPalette::Window) != *background;
+    const bool text_differs = palette.color(QPalette::WindowText) != text;
+    if (background_differs || text_differs)
+        label.setPalette(coloured(palette, background_differs ? background : std::nullopt,
+                                  text_differs ? std::optional<QColor>(text) : std::nullopt));
     if (label.autoFillBackground() != background.has_value())
         label.setAutoFillBackground(background.has_value());
 }
