@@ -148,12 +148,8 @@ void startup_form::read_score_log() {
     if (log_read_) return;
     log_read_ = true;
     const log_outcome outcome = collect_players(s.state, s.log);
-    if (outcome.ok) return;
-    // The animation waits while the player reads the message, as it would before it started.
-    const bool animating = Timer1 && Timer1->isActive();
-    if (animating) Timer1->stop();
-    s.ask.warn("Quorvel", outcome.error);
-    if (animating) Timer1->start();
+    // The animation holds still while the player reads the message, as behind every box (game_window).
+    if (!outcome.ok) s.ask.warn("Quorvel", outcome.error);
 }
 
 void startup_form::paintEvent(QPaintEvent* event) {

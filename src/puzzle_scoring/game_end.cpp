@@ -90,15 +90,11 @@ game_end end_of_problem(puzzle_score& score, const game_progress& progress, prob
     return end;
 }
 
-log_outcome log_finished_game(const score_log& log, shared_state& state, calendar_date today, int score) {
-    const play_mode mode = state.time_trial_mode ? play_mode::time_trial : play_mode::ten_problem;
-    return log_finished_game(log, state, game_choice{state.game_level, mode, state.time_trial_seconds}, today, score);
-}
-
-log_outcome log_finished_game(const score_log& log, shared_state& state, const game_choice& game, calendar_date today,
-                              int score) {
-    const score_record record{state.player_name, format_date(today), game.game_level,
-                              game.time_trial(), score,          state.hint_delay_seconds};
+log_outcome log_finished_game(const score_log& log, shared_state& state, const game_choice& game,
+                              calendar_date today, int score) {
+    const score_record record{
+        state.player_name,       format_date(today), game.game_level, game.time_trial(), score,
+        state.hint_delay_seconds};
     auto outcome = log.append(record);
     state.last_game_score = score;
     state.last_game_saved = outcome.ok;

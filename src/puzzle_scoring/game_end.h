@@ -80,13 +80,11 @@ struct game_end {
 game_end end_of_problem(puzzle_score& score, const game_progress& progress, problem_ending how, bool sound_on,
                         random_source& random);
 
-// Appends the game's one score record and tells the shared state (`last_game_score`, `last_game_saved`,
-// `games_played`). A failed write comes back for the screen to show the player; the game still counts as
-// played.
-log_outcome log_finished_game(const score_log& log, shared_state& state, calendar_date today, int score);
-// The same for a game that keeps the level and mode it started with.
-log_outcome log_finished_game(const score_log& log, shared_state& state, const game_choice& game, calendar_date today,
-                              int score);
+// Appends the game's one score record, with the level and mode the game started with, and tells the shared
+// state (`last_game_score`, `last_game_saved`, `games_played`). A failed write comes back for the screen to
+// show the player; the game still counts as played.
+log_outcome log_finished_game(const score_log& log, shared_state& state, const game_choice& game,
+                              calendar_date today, int score);
 
 // correct_image, GAME_OVER and hint_bonus_screen, timed in ticks of the screen's Timer2.
 class end_pictures {

@@ -31,13 +31,6 @@ protected:
     }
     void TearDown() override { close_every_window(); }
 
-    void close_every_window() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
-            w->close();
-        }
-    }
-
     std::string front() const { return screens.front() ? screens.front()->objectName().toStdString() : ""; }
     template <typename screen> screen& front_as() {
         auto* s = qobject_cast<screen*>(screens.front());

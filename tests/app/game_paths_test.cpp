@@ -36,10 +36,7 @@ protected:
     }
     void TearDown() override {
         g.f.ask.while_open = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
-            w->close();
-        }
+        close_every_window();
     }
 
     game_window& front() {

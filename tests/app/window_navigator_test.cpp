@@ -16,12 +16,7 @@ using namespace testing;
 class navigator_with_screens : public ::testing::Test {
 protected:
     void SetUp() override { screens.attach(bundle); }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
-            w->close();
-        }
-    }
+    void TearDown() override { close_every_window(); }
 
     fake_services f;
     window_navigator screens;

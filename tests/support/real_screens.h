@@ -8,14 +8,6 @@
 
 namespace quorvel::testing {
 
-// Closes every window the test left open, quietly, as the program closes its own screens.
-inline void close_every_window() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
-        w->close();
-    }
-}
-
 // Every built screen behind the real navigator, on fake services.
 class real_screens : public ::testing::Test {
 protected:

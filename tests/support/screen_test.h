@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "support/fakes.h"
+#include "ui/game_window.h"
 
 namespace quorvel::testing {
 
@@ -29,7 +31,17 @@ inline std::string text_of(QWidget& screen, const char* name) {
     return label ? label->text().toStdString() : std::string{};
 }
 
+// Closes every window the test left open, quietly, as the program closes its own screens.
+inline void close_every_window() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
+        w->close();
+    }
+}
+
 // The colour a label's text is painted in.
-inline QColor text_colour(QWidget& widget) { return widget.palette().color(QPalette::WindowText); }
+inline QColor text_colour(QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+}
 
 } // namespace quorvel::testing

@@ -378,10 +378,7 @@ protected:
         add_built_screens(screens);
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<game_window*>(w)) screen->quiet_unload = true;
-            w->close();
-        }
+        close_every_window();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     template <typename screen> screen* front() {
