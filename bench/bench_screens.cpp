@@ -17,6 +17,7 @@
 #include "puzzle_board/puzzle_screen.h"
 #include "records/name_form.h"
 #include "support/fakes.h"
+#include "ui/look.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ namespace {
                                           const quorvel::puzzle_variant& variant) {
     quorvel::puzzle_screen screen(services, variant);
     benchmark::DoNotOptimize(screen.grab());
+    // In the game the event loop runs while the screen is open, delivering what building it posted (each
+    // widget's polish request) before the screen is ever closed.
+    QCoreApplication::sendPostedEvents();
 }
 
 // As in a game: the sign-in screen has been shown (its fonts are loaded), then the puzzle screen opens for
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
     QApplication app(argc, argv);
+    quorvel::look::use_keyboard_style(); // the game's own style, as main sets it
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

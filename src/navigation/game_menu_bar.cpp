@@ -43,12 +43,15 @@ game_menu_bar::game_menu_bar(game_window& host, menu_host which, services& servi
 }
 
 void game_menu_bar::grey_out_empty_submenus() {
-    // A submenu all of whose items are disabled is itself disabled, so a child is not led into a dead end.
-    for (QMenu* menu : findChildren<QMenu*>()) {
-        const auto items = menu->actions();
-        const bool any = std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isEnabled(); });
-        if (!any) menu->menuAction()->setEnabled(false);
-    }
+    // A menu all of whose items are disabled is itself disabled, so a child is not led into a dead end. The
+    // deepest submenus come last, so they are settled before the menus that hold them.
+    const auto any_enabled = [](const auto& items) {
+        return std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isEnabled(); });
+    };
+    for (auto it = submenus_.rbegin(); it != submenus_.rend(); ++it)
+        if (!any_enabled(it->items)) it->title->setEnabled(false);
+    for (QMenu* menu : bar_menus_)
+        if (!any_enabled(menu->actions())) menu->menuAction()->setEnabled(false);
 }
 
 QWidget* game_menu_bar::install(QSize body_size) {
@@ -71,11 +74,44 @@ QAction* game_menu_bar::add_item(QMenu* menu, const std::string& name, const QSt
     return action;
 }
 
-QMenu* game_menu_bar::add_menu(QMenu* parent, const std::string& name, const QString& text) {
-    QMenu* menu = parent ? parent->addMenu(text) : addMenu(text);
+QAction* game_menu_bar::add_item(submenu& menu, const std::string& name, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(caption(name));
+    menu.items.push_back(action);
+    return action;
+}
+
+QMenu* game_menu_bar::add_bar_menu(const std::string& name, const QString& text) {
+    QMenu* menu = addMenu(text);
     menu->setObjectName(caption(name));
     menu->menuAction()->setObjectName(caption(name));
+    bar_menus_.push_back(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { make_submenus_of(menu); });
     return menu;
+}
+
+game_menu_bar::submenu& game_menu_bar::add_submenu(QMenu* parent, const std::string& name,
+                                                  const QString& text) {
+    return submenus_.emplace_back(submenu{add_item(parent, name, text), {}});
+}
+
+game_menu_bar::submenu& game_menu_bar::add_submenu(submenu& parent, const std::string& name,
+                                                  const QString& text) {
+    return submenus_.emplace_back(submenu{add_item(parent, name, text), {}});
+}
+
+void game_menu_bar::make_submenus_of(QMenu* menu) {
+    // A screen's menus are seldom opened, and each menu is a window of its own, dearer to make and to destroy
+    // than a dozen board controls, so a submenu's window waits until the menu holding it opens.
+    for (submenu& sub : submenus_) {
+        if (sub.shown || !menu->actions().contains(sub.title)) continue;
+        sub.shown = new QMenu(sub.title->text(), menu);
+        sub.shown->setObjectName(sub.title->objectName());
+        sub.shown->addActions(QList<QAction*>(sub.items.begin(), sub.items.end()));
+        sub.title->setMenu(sub.shown);
+        QMenu* shown = sub.shown;
+        connect(shown, &QMenu::aboutToShow, this, [this, shown] { make_submenus_of(shown); });
+    }
 }
 
 void game_menu_bar::mark_only(const std::vector<QAction*>& group, QAction* marked) {
@@ -89,13 +125,13 @@ void game_menu_bar::open_over(screen_id id) {
 }
 
 void game_menu_bar::build_game_menu() {
-    QMenu* game = add_menu(nullptr, copy_.game_menu_name, QStringLiteral("Game"));
-    QMenu* puzzle = add_menu(game, "normal_menu", QStringLiteral("Puzzle Game"));
+    QMenu* game = add_bar_menu(copy_.game_menu_name, QStringLiteral("Game"));
+    submenu& puzzle = add_submenu(game, "normal_menu", QStringLiteral("Puzzle Game"));
     static const char* size_captions[] = {"Three Number Game", "Four Number Game", "Five Number Game"};
     static const char* size_menu_names[] = {"Three_game", "Four_game", ""};
     for (int size = 0; size < 3; ++size) {
         const std::string menu_name = size == 2 ? copy_.five_game_name : size_menu_names[size];
-        QMenu* levels = add_menu(puzzle, menu_name, QLatin1String(size_captions[size]));
+        submenu& levels = add_submenu(puzzle, menu_name, QLatin1String(size_captions[size]));
         for (int position = 0; position < 4; ++position) {
             const int code = level_code_for(size, position);
             QAction* level = add_item(levels, copy_.level_group_names[size] + "_" + std::to_string(position),
@@ -111,7 +147,7 @@ void game_menu_bar::build_game_menu() {
     }
 
     const bool warmup_built = s.screens.has_screen(screen_id::Multiple_Choice_form);
-    QMenu* basic = add_menu(game, copy_.basic_menu_name, QStringLiteral("Basic Warm-up Game"));
+    submenu& basic = add_submenu(game, copy_.basic_menu_name, QStringLiteral("Basic Warm-up Game"));
     const QString operations[] = {QStringLiteral("Addition"), caption(copy_.subtraction_caption),
                                   QStringLiteral("Multiplication"), QStringLiteral("Division")};
     for (int i = 0; i < 4; ++i) {
@@ -137,7 +173,7 @@ void game_menu_bar::build_game_menu() {
 }
 
 void game_menu_bar::build_options_menu() {
-    QMenu* options = add_menu(nullptr, "Options_menu", QStringLiteral("Options"));
+    QMenu* options = add_bar_menu("Options_menu", QStringLiteral("Options"));
     QAction* ten = add_item(options, copy_.ten_problem_name, QStringLiteral("Ten Problem Game"));
     QAction* trial = add_item(options, copy_.time_trial_name, caption(copy_.time_trial_caption));
     mode_items_ = {ten, trial};
@@ -155,8 +191,8 @@ void game_menu_bar::build_options_menu() {
 }
 
 void game_menu_bar::build_settings_menu() {
-    QMenu* settings = add_menu(nullptr, "settings_menu", QStringLiteral("Settings"));
-    QMenu* sound_menu = add_menu(settings, "sound_menu", QStringLiteral("Sound"));
+    QMenu* settings = add_bar_menu("settings_menu", QStringLiteral("Settings"));
+    submenu& sound_menu = add_submenu(settings, "sound_menu", QStringLiteral("Sound"));
     QAction* on = add_item(sound_menu, "sound_control_menu_0", QStringLiteral("On"));
     QAction* off = add_item(sound_menu, "sound_control_menu_1", QStringLiteral("Off"));
     sound_items_ = {on, off};
@@ -165,7 +201,7 @@ void game_menu_bar::build_settings_menu() {
     connect(on, &QAction::triggered, this, [this] { choose_sound(true); });
     connect(off, &QAction::triggered, this, [this] { choose_sound(false); });
 
-    QMenu* delay = add_menu(settings, "hint_delay_menu", QStringLiteral("Hint Delay"));
+    submenu& delay = add_submenu(settings, "hint_delay_menu", QStringLiteral("Hint Delay"));
     for (int i = 0; i < hint_delay_items; ++i) {
         const QString text =
             i == 12 ? QStringLiteral("No Hint") : QStringLiteral("%1 seconds").arg(hint_delay_for_item(i));
@@ -177,19 +213,19 @@ void game_menu_bar::build_settings_menu() {
 }
 
 void game_menu_bar::build_help_menu() {
-    QMenu* help = add_menu(nullptr, copy_.help_menu_name, QStringLiteral("Help"));
+    QMenu* help = add_bar_menu(copy_.help_menu_name, QStringLiteral("Help"));
     auto over = [this](QAction* a, screen_id id) {
         a->setEnabled(s.screens.has_screen(id));
         connect(a, &QAction::triggered, this, [this, id] { open_over(id); });
     };
 
-    QMenu* overview = add_menu(help, "overview_menu", QStringLiteral("Overview"));
+    submenu& overview = add_submenu(help, "overview_menu", QStringLiteral("Overview"));
     over(add_item(overview, "grand_overview_menu", QStringLiteral("Grand Overview")),
          screen_id::grand_overview_form);
     over(add_item(overview, copy_.puzzle_overview_name, QStringLiteral("Puzzle Game Overview")),
          screen_id::overview_form);
 
-    QMenu* instructions = add_menu(help, copy_.instructions_menu_name, QStringLiteral("Instructions"));
+    submenu& instructions = add_submenu(help, copy_.instructions_menu_name, QStringLiteral("Instructions"));
     over(add_item(instructions, copy_.puzzle_instructions_name, QStringLiteral("Puzzle Game")),
          screen_id::instructions_form);
     const QString warmup_captions[] = {QStringLiteral("Intermediate Multiple Choice Warm-up Game"),

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <deque>
 #include <vector>
 
 #include "foundation/game_choice.h"
@@ -42,8 +43,19 @@ private:
     void build_help_menu();
     void grey_out_empty_submenus();
 
+    // A menu on the bar is a QMenu from the start. A submenu is its title item and its items, all found by name
+    // from the start; the QMenu that shows them is made when the menu above it is about to open.
+    struct submenu {
+        QAction* title;
+        std::vector<QAction*> items;
+        QMenu* shown = nullptr;
+    };
+    QMenu* add_bar_menu(const std::string& name, const QString& caption);
     QAction* add_item(QMenu* menu, const std::string& name, const QString& caption);
-    QMenu* add_menu(QMenu* parent, const std::string& name, const QString& caption);
+    QAction* add_item(submenu& menu, const std::string& name, const QString& caption);
+    submenu& add_submenu(QMenu* parent, const std::string& name, const QString& caption);
+    submenu& add_submenu(submenu& parent, const std::string& name, const QString& caption);
+    void make_submenus_of(QMenu* menu);
     void mark_only(const std::vector<QAction*>& group, QAction* marked);
     void open_over(screen_id id);
 
@@ -59,6 +71,8 @@ private:
     const menu_copy& copy_;
     options built_;
     std::vector<QAction*> own_levels_, mode_items_, sound_items_, hint_items_;
+    std::vector<QMenu*> bar_menus_;
+    std::deque<submenu> submenus_; // a deque, so each stays where add_submenu returned it
 };
 
 } // namespace quorvel
