@@ -1,6 +1,7 @@
 #include "navigation/game_menu_bar.h"
 
 #include <QMenu>
+#include <QSet>
 
 #include "support/screen_test.h"
 
@@ -303,6 +304,43 @@ TEST(game_menu_bar, opening_marks_and_combat_locks) {
     for (auto name : {"Five_game", "warmup_menu", "intermediate_menu", "advanced_menu", "no_solution_menu"})
         EXPECT_FALSE(h.item(name).isEnabled()) << name;
     EXPECT_TRUE(h.item("Four_game").isEnabled());
+}
+
+// What a player meets by opening every menu and submenu: each shown item as "path/caption", in order.
+void walk_open_menus(QMenu& menu, const QString& path, QStringList& seen, QSet<QAction*>& reached) {
+    menu.popup(QPoint(0, 0));
+    for (QAction* a : menu.actions()) {
+        seen << path + u'/' + a->text();
+        reached << a;
+        if (QMenu* sub = a->menu()) walk_open_menus(*sub, path + u'/' + a->text(), seen, reached);
+    }
+    menu.hide();
+}
+
+TEST(game_menu_bar, every_item_is_reached_by_opening_the_menus) {
+    for (menu_host host : {menu_host::threeDM, menu_host::threeD4, menu_host::threeDS,
+                           menu_host::Multiple_Choice_form, menu_host::show_scores_form}) {
+        fake_services f;
+        host_with_bar h(f, host);
+        QStringList seen;
+        QSet<QAction*> reached;
+        for (QAction* top : h.bar->actions()) {
+            reached << top;
+            if (top->menu()) walk_open_menus(*top->menu(), top->text(), seen, reached);
+        }
+        for (QAction* a : h.bar->findChildren<QAction*>())
+            if (!a->objectName().isEmpty()) {
+                EXPECT_TRUE(reached.contains(a)) << a->objectName().toStdString() << " is never shown";
+            }
+        if (host != menu_host::threeD4) continue;
+        for (auto path : {"Game/Puzzle Game/Four Number Game/Level 3", "Game/Basic Warm-up Game/Division",
+                          "Settings/Sound/Off", "Settings/Hint Delay/No Hint", "Help/Overview/Grand Overview",
+                          "Help/Instructions/Puzzle Game", "Help/About Quorvel"})
+            EXPECT_TRUE(seen.contains(QLatin1String(path))) << path;
+        EXPECT_EQ(seen.indexOf(QLatin1String("Game/Puzzle Game/Three Number Game")) + 1,
+                  seen.indexOf(QLatin1String("Game/Puzzle Game/Three Number Game/Level 1")))
+            << "a submenu's items open from its title";
+    }
 }
 
 TEST(game_menu_bar, sits_above_the_screen_body) {
