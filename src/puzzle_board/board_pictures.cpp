@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "ui/pictures.h"
+
 namespace quorvel {
 
 QPixmap green_cube_pixmap(int size, qreal ratio) {
@@ -46,7 +48,12 @@ round_button_image::round_button_image(QWidget* parent, QColor colour, glyph mar
     : QWidget(parent), colour_(colour), glyph_(mark) {}
 
 void round_button_image::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    paint_kept(*this,
+               QStringLiteral("round button %1 %2").arg(colour_.name(QColor::HexArgb)).arg(static_cast<int>(glyph_)),
+               [this](QPainter& p) { draw(p); });
+}
+
+void round_button_image::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QRadialGradient gloss(r.center() - QPointF(r.width() * 0.18, r.height() * 0.2), r.width() * 0.75);
@@ -99,11 +106,12 @@ dark_disc::dark_disc(QWidget* parent, QColor colour) : QWidget(parent), colour_(
 }
 
 void dark_disc::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour_);
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    paint_kept(*this, QStringLiteral("dark disc ") + colour_.name(QColor::HexArgb), [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour_);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    });
 }
 
 outline_mark::outline_mark(QWidget* parent, int pen_width) : QWidget(parent), pen_width_(pen_width) {

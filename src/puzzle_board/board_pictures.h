@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void draw(QPainter& p) const;
+
     QColor colour_;
     glyph glyph_;
 };

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "ui/pictures.h"
+
 namespace quorvel {
 
 namespace {
@@ -127,11 +129,15 @@ panel_picture::panel_picture(QWidget* parent, QColor fill, QColor border, int ra
     : QWidget(parent), fill_(fill), border_(border), radius_(radius) {}
 
 void panel_picture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(border_, 2));
-    p.setBrush(fill_);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
+    const QString key = QStringLiteral("panel %1 %2 %3")
+                            .arg(fill_.name(QColor::HexArgb), border_.name(QColor::HexArgb))
+                            .arg(radius_);
+    paint_kept(*this, key, [this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(border_, 2));
+        p.setBrush(fill_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
+    });
 }
 
 correct_picture::correct_picture(QWidget* parent) : QWidget(parent) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include "ui/accessible_controls.h"
@@ -122,6 +123,22 @@ QCursor drawn_hand_cursor(qreal ratio) {
 }
 
 } // namespace
+
+void paint_kept(QWidget& widget, const QString& key, const std::function<void(QPainter&)>& draw) {
+    const qreal ratio = widget.devicePixelRatioF();
+    const QString full = QStringLiteral("%1 %2x%3 @%4").arg(key).arg(widget.width()).arg(widget.height()).arg(ratio);
+    QPixmap kept;
+    if (!QPixmapCache::find(full, &kept)) {
+        kept = QPixmap(widget.size() * ratio);
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(Qt::transparent);
+        QPainter p(&kept);
+        draw(p);
+        p.end();
+        QPixmapCache::insert(full, kept);
+    }
+    QPainter(&widget).drawPixmap(0, 0, kept);
+}
 
 QCursor hand_cursor() {
     // Every button of a screen asks for it as the screen is built: it is drawn once for each pixel ratio.
