@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusFrame>
 #include <QGuiApplication>
@@ -90,6 +91,10 @@ game_window::game_window(services& services_, screen_id id, QSize size, QWidget*
     hold_ = new hold_while_asking(this, s.ask);
     setObjectName(look::text(name_of(id)));
     read_windows_as_frames();
+    // A new screen opens on the monitor the game is played on. Knowing it from the start also spares each
+    // control a search through the monitors every time it works out its font or is drawn.
+    const QWidget* playing = QApplication::activeWindow();
+    setScreen(playing ? playing->screen() : QGuiApplication::primaryScreen());
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(size);
     look::fill_background(*this, look::background);
