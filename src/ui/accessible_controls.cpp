@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 
@@ -10,16 +11,32 @@ namespace quorvel {
 
 namespace {
 
-// What a control is to assistive tools, kept on the control so that the factory finds it.
+// What a control is to assistive tools.
 enum class kind { plain, decorative, pressable, graphic };
-constexpr const char* kind_property = "accessible_kind";
 constexpr const char* press_name = "accessible_press";
 
-// Most widgets carry no dynamic property at all; looking at the names first spares them the search through
-// every declared property of their classes, which the factory would otherwise pay on every question.
+// The kinds of the marked controls, kept beside them until they are destroyed. A dynamic property on each would
+// cost a search through every declared property of its classes and an event, for each of the hundred
+// controls a screen marks as it opens.
+QHash<const QObject*, kind>& kinds() {
+    // Never destroyed: a control may outlive the program's statics.
+    static auto* marked = new QHash<const QObject*, kind>;
+    return *marked;
+}
+
 kind kind_of(const QWidget& w) {
-    if (!w.dynamicPropertyNames().contains(kind_property)) return kind::plain;
-    return static_cast<kind>(w.property(kind_property).toInt());
+    return kinds().value(&w, kind::plain);
+}
+
+void keep_kind(QWidget& w, kind k) {
+    auto& marked = kinds();
+    const auto at = marked.find(&w);
+    if (at != marked.end()) {
+        *at = k;
+        return;
+    }
+    marked.insert(&w, k);
+    QObject::connect(&w, &QObject::destroyed, [](QObject* gone) { kinds().remove(gone); });
 }
 
 // The press of a pressable control, kept as a child of the control so it lives as long as the control.
@@ -132,7 +149,7 @@ QAccessibleInterface* game_controls_factory(const QString& key, QObject* object)
 void set_kind(QWidget& w, kind k) {
     answer_assistive_tools();
     if (kind_of(w) == k) return;
-    w.setProperty(kind_property, static_cast<int>(k));
+    keep_kind(w, k);
     being_marked = {&w, k};
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&w);
     being_marked = {};

@@ -71,26 +71,42 @@ void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
         label.setAutoFillBackground(background.has_value());
 }
 
-void point_with(QWidget& w, cursor_kind kind) {
-    const int k = static_cast<int>(kind);
-    if (w.testAttribute(Qt::WA_SetCursor) && w.property("pointer").toInt() == k) return;
-    w.setProperty("pointer", k);
+namespace {
+
+const QCursor& hand() {
+    static const QCursor drawn = hand_cursor();
+    return drawn;
+}
+
+Qt::CursorShape shape_of(cursor_kind kind) {
     switch (kind) {
-    case cursor_kind::normal:
-        w.setCursor(Qt::ArrowCursor);
-        return;
-    case cursor_kind::hand: {
-        static const QCursor hand = hand_cursor();
-        w.setCursor(hand);
-        return;
-    }
+    case cursor_kind::hand:
+        return Qt::BitmapCursor;
     case cursor_kind::no_drop:
-        w.setCursor(Qt::ForbiddenCursor);
-        return;
+        return Qt::ForbiddenCursor;
     case cursor_kind::wait:
-        w.setCursor(Qt::WaitCursor);
-        return;
+        return Qt::WaitCursor;
+    case cursor_kind::normal:
+        break;
     }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+void point_with(QWidget& w, cursor_kind kind) {
+    // Screens point again at every turn of a game; a pointer already shown is left alone.
+    const Qt::CursorShape shape = shape_of(kind);
+    if (w.testAttribute(Qt::WA_SetCursor)) {
+        const QCursor now = w.cursor();
+        if (now.shape() == shape &&
+            (shape != Qt::BitmapCursor || now.pixmap().cacheKey() == hand().pixmap().cacheKey()))
+            return;
+    }
+    if (kind == cursor_kind::hand)
+        w.setCursor(hand());
+    else
+        w.setCursor(shape);
 }
 
 } // namespace quorvel
