@@ -3,9 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
-#include <QHash>
 #include <QLabel>
 #include <QMenu>
+
+#include "ui/kept_beside.h"
 
 namespace quorvel {
 
@@ -15,28 +16,13 @@ namespace {
 enum class kind { plain, decorative, pressable, graphic };
 constexpr const char* press_name = "accessible_press";
 
-// The kinds of the marked controls, kept beside them until they are destroyed. A dynamic property on each would
-// cost a search through every declared property of its classes and an event, for each of the hundred
-// controls a screen marks as it opens.
-QHash<const QObject*, kind>& kinds() {
-    // Never destroyed: a control may outlive the program's statics.
-    static auto* marked = new QHash<const QObject*, kind>;
-    return *marked;
+kept_beside<kind>& kinds() {
+    static kept_beside<kind> marked;
+    return marked;
 }
 
 kind kind_of(const QWidget& w) {
-    return kinds().value(&w, kind::plain);
-}
-
-void keep_kind(QWidget& w, kind k) {
-    auto& marked = kinds();
-    const auto at = marked.find(&w);
-    if (at != marked.end()) {
-        *at = k;
-        return;
-    }
-    marked.insert(&w, k);
-    QObject::connect(&w, &QObject::destroyed, [](QObject* gone) { kinds().remove(gone); });
+    return kinds().of(w, kind::plain);
 }
 
 // The press of a pressable control, kept as a child of the control so it lives as long as the control.
@@ -149,7 +135,7 @@ QAccessibleInterface* game_controls_factory(const QString& key, QObject* object)
 void set_kind(QWidget& w, kind k) {
     answer_assistive_tools();
     if (kind_of(w) == k) return;
-    keep_kind(w, k);
+    kinds().set(w, k);
     being_marked = {&w, k};
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&w);
     being_marked = {};

@@ -7,22 +7,27 @@
 #include <vector>
 
 #include "ui/accessible_controls.h"
+#include "ui/kept_beside.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr const char* shape_property = "focus_shape";
+kept_beside<focus_shape>& shapes() {
+    static kept_beside<focus_shape> given;
+    return given;
+}
+
 constexpr qreal black_band = 2, white_band = 4;
 
 } // namespace
 
 void set_focus_shape(QWidget& control, focus_shape shape) {
-    control.setProperty(shape_property, static_cast<int>(shape));
+    shapes().set(control, shape);
 }
 
 focus_shape focus_shape_of(const QWidget& control) {
-    return static_cast<focus_shape>(control.property(shape_property).toInt());
+    return shapes().of(control, focus_shape::box);
 }
 
 void paint_focus_ring(QPainter& p, const QRectF& outer, focus_shape shape) {
