@@ -5,8 +5,10 @@
 #include "ui/look.h"
 
 int main(int argc, char** argv) {
-    // CTest sets these; the defaults let the binary also run by hand or list its tests.
+    // Offscreen unless told otherwise, and a runtime folder of the tests' own for the sound devices, also when
+    // the binary runs by hand or lists its tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", QUORVEL_TEST_RUNTIME_DIR);
     QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
     QApplication app(argc, argv);
     quorvel::look::use_keyboard_style();
