@@ -88,11 +88,6 @@ std::optional<std::string> problem_caption(const game_choice& game, int problem_
     return game.combat() ? caption : caption + " of 10";
 }
 
-std::optional<std::string> starting_time_bonus_caption(const game_choice& game) {
-    if (game.combat()) return std::nullopt;
-    return "Time Bonus 25";
-}
-
 five_number_game_end five_number_game_end_at_set_up(const game_choice& game, int problem_number,
                                                     int solving_seconds) {
     five_number_game_end end;

@@ -53,9 +53,6 @@ start_click start_click_action(const puzzle_variant& variant, const std::string&
 // "Problem  3 of 10" (no " of 10" in combat); nothing in a time trial, where the label shows the time left.
 std::optional<std::string> problem_caption(const game_choice& game, int problem_number);
 
-// "Time Bonus 25" as each problem starts; nothing in combat, where the label shows Q's points.
-std::optional<std::string> starting_time_bonus_caption(const game_choice& game);
-
 // The five-number screen ends its game when it sets up the problem after the last: problem 11 of a
 // ten-problem game, or any problem once a time trial's seconds are spent. The problem just set up is never
 // played.

@@ -160,25 +160,24 @@ TEST(puzzle_opening, suggests_the_time_trial_once_to_a_player_with_three_games_w
     EXPECT_EQ(tried.games_played, 3);
 }
 
-TEST(problem_set_up, writes_the_problem_and_bonus_captions_of_the_mode) {
+TEST(problem_set_up, writes_the_problem_caption_of_the_mode) {
     struct row {
         puzzle_variant variant;
         bool time_trial, combat;
-        std::optional<std::string> problem, bonus;
+        std::optional<std::string> problem;
     };
     const auto three = puzzle_variant::threeDM(), five = puzzle_variant::threeDS();
-    for (const auto& [variant, time_trial, combat, problem, bonus] : {
-             row{three, false, false, "Problem  1 of 10", "Time Bonus 25"},
-             row{three, false, true, "Problem  1", std::nullopt},
-             row{three, true, false, std::nullopt, "Time Bonus 25"},
-             row{five, false, true, "Problem  1 of 10", "Time Bonus 25"},
+    for (const auto& [variant, time_trial, combat, problem] : {
+             row{three, false, false, "Problem  1 of 10"},
+             row{three, false, true, "Problem  1"},
+             row{three, true, false, std::nullopt},
+             row{five, false, true, "Problem  1 of 10"},
          }) {
         shared_state state = signed_in(1);
         state.time_trial_mode = time_trial;
         state.combat_mode = combat;
         const game_choice game = game_choice_from(state, variant.has_combat);
         EXPECT_EQ(problem_caption(game, 1), problem) << variant.screen_name << time_trial << combat;
-        EXPECT_EQ(starting_time_bonus_caption(game), bonus) << variant.screen_name << time_trial << combat;
     }
 }
 
