@@ -1,6 +1,6 @@
 // start_to_title [signin]
 //
-// The game's own start (the `real_game` that main.cpp starts), ending at the first paint of the title
+// The game's own start (the set-up and the `real_game` that main.cpp starts), ending at the first paint of the title
 // screen; with `signin`, the title hands over as soon as it has done its work on the score log, and the run
 // ends at the first paint of the sign-in screen, printing how long that took after the hand-over. Timed from
 // outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score
@@ -48,7 +48,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool to_sign_in = argc > 1 && QByteArray(argv[1]) == "signin";
-    QApplication::setQuitOnLastWindowClosed(false);
+    quorvel::set_up_program();
 
     quorvel::real_game game;
     const quorvel::shared_state& state = game.state;

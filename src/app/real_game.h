@@ -10,6 +10,16 @@
 
 namespace quorvel {
 
+// The program-wide set-up the game makes once its QApplication exists: the style, the rule that closing the
+// last window does not end the program, and the name desktops know it by. The program and the start-up timing
+// both call it, so they start alike.
+void set_up_program();
+
+// Opens the title screen and returns it. The window icon is looked up in the icon theme only after the
+// title's first paint: the lookup reads the theme's folders, a fifth of the whole start, for an icon the
+// player does not see before the window is up; every window, the title too, takes it from then on.
+QWidget* open_title(window_navigator& screens);
+
 // The running game: the real services wired into one bundle and the screens it can open. The program and the
 // start-up timing both begin with it, so they start the same game.
 struct real_game {
@@ -28,8 +38,7 @@ struct real_game {
         add_built_screens(screens);
     }
     void open_title() {
-        screens.open(screen_id::startup_form);
-        if (QWidget* title = screens.front()) puzzle_screens_ahead.after_first_paint_of(*title);
+        if (QWidget* title = quorvel::open_title(screens)) puzzle_screens_ahead.after_first_paint_of(*title);
     }
 };
 
