@@ -12,8 +12,7 @@ namespace quorvel {
 namespace {
 
 void set_window_icon() {
-    // The menu entry installs the icon under the program's desktop name.
-    QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
+    QApplication::setWindowIcon(QIcon::fromTheme(desktop_name()));
 }
 
 // Sets the window icon on the turn of the event loop after the window's first paint, once that paint has
@@ -34,18 +33,25 @@ protected:
 
 } // namespace
 
+QString desktop_name() {
+    return QStringLiteral(QUORVEL_APP_ID);
+}
+
 void set_up_program() {
     look::use_keyboard_style();
     // Screens hand over by closing themselves first; the program ends only when a screen says so.
     QApplication::setQuitOnLastWindowClosed(false);
     // Desktops match the windows to the installed menu entry and its icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+    QGuiApplication::setDesktopFileName(desktop_name());
 }
 
 QWidget* open_title(window_navigator& screens) {
     screens.open(screen_id::startup_form);
     QWidget* title = screens.front();
-    if (title) new icon_after_first_paint(*title);
+    if (title)
+        new icon_after_first_paint(*title);
+    else
+        set_window_icon();
     return title;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "app/screen_catalogue.h"
 #include "app/screen_warm_up.h"
 #include "app/window_navigator.h"
@@ -9,6 +11,9 @@
 #include "ui/real_services.h"
 
 namespace quorvel {
+
+// The name desktops know the game by: its menu entry's and its icon's.
+QString desktop_name();
 
 // The program-wide set-up the game makes once its QApplication exists: the style, the rule that closing the
 // last window does not end the program, and the name desktops know it by. The program and the start-up timing
