@@ -37,6 +37,23 @@ private:
     bool done_ = false;
 };
 
+// Counted with callgrind the start runs some fifty times slower, and the title's first animation tick (at
+// 100 ms) would come before its first paint and load the sound module, which at full speed it never does. So
+// until the title has painted, its ticks are held back: at full speed there is none to hold, and the count is
+// that of a player's start.
+class no_tick_before_the_title_paints : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (painted_) return false;
+        if (event->type() == QEvent::Paint && qobject_cast<quorvel::startup_form*>(watched)) painted_ = true;
+        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) &&
+               qobject_cast<quorvel::startup_form*>(watched->parent());
+    }
+
+private:
+    bool painted_ = false;
+};
+
 // At once, before any other work the paint left waiting for the next turn of the event loop.
 [[noreturn]] void end_now() {
     std::fflush(stdout);
@@ -70,6 +87,8 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(target, &press);
         });
     });
+    no_tick_before_the_title_paints no_early_tick;
+    app.installEventFilter(&no_early_tick);
     app.installEventFilter(&title_painted);
     app.installEventFilter(&sign_in_painted);
 
