@@ -1,10 +1,10 @@
 // start_to_title [signin]
 //
-// The game's own start (the set-up and the `real_game` that main.cpp starts), ending at the first paint of the title
-// screen; with `signin`, the title hands over as soon as it has done its work on the score log, and the run
-// ends at the first paint of the sign-in screen, printing how long that took after the hand-over. Timed from
-// outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score
-// log to measure.
+// The game's own start (the set-up and the `real_game` that main.cpp starts), ending at the first paint of
+// the title screen; with `signin`, the title hands over as soon as it has done its work on the score log, and
+// the run ends at the first paint of the sign-in screen, printing how long that took after the hand-over.
+// Timed from outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with
+// the score log to measure.
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -21,7 +21,7 @@ QString desktop_name();
 void set_up_program();
 
 // Opens the title screen and returns it. The window icon is looked up in the icon theme only after the
-// title's first paint: the lookup reads the theme's folders, a fifth of the whole start, for an icon the
+// title's first paint: the lookup reads the theme's folders, a third of the whole start, for an icon the
 // player does not see before the window is up; every window, the title too, takes it from then on.
 QWidget* open_title(window_navigator& screens);
 

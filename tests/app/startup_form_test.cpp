@@ -80,7 +80,8 @@ TEST_F(title_screen, animation_runs_on_its_ticks_and_hands_over_at_7_3_seconds) 
 TEST_F(title_screen, the_presenter_caption_shows_once_its_fade_colours_it) {
     const auto caption_pixels = [&] {
         const QImage shot = screen->grab().toImage();
-        const QRect area = screen->presenter_label->geometry().united(screen->presenter_shadow_label->geometry());
+        const QRect area =
+            screen->presenter_label->geometry().united(screen->presenter_shadow_label->geometry());
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
