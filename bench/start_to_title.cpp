@@ -1,10 +1,10 @@
 // start_to_title [signin]
 //
-// The game's own start (the `real_game` that main.cpp starts), ending at the first paint of the title
-// screen; with `signin`, the title hands over as soon as it has done its work on the score log, and the run
-// ends at the first paint of the sign-in screen, printing how long that took after the hand-over. Timed from
-// outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with the score
-// log to measure.
+// The game's own start (the set-up and the `real_game` that main.cpp starts), ending at the first paint of
+// the title screen; with `signin`, the title hands over as soon as it has done its work on the score log, and
+// the run ends at the first paint of the sign-in screen, printing how long that took after the hand-over.
+// Timed from outside (hyperfine under Xvfb) beside start_minimal, a window with one label, in a folder with
+// the score log to measure.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +37,23 @@ private:
     bool done_ = false;
 };
 
+// Counted with callgrind the start runs some fifty times slower, and the title's first animation tick (at
+// 100 ms) would come before its first paint and load the sound module, which at full speed it never does. So
+// until the title has painted, its ticks are held back: at full speed there is none to hold, and the count is
+// that of a player's start.
+class no_tick_before_the_title_paints : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (painted_) return false;
+        if (event->type() == QEvent::Paint && qobject_cast<quorvel::startup_form*>(watched)) painted_ = true;
+        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) &&
+               qobject_cast<quorvel::startup_form*>(watched->parent());
+    }
+
+private:
+    bool painted_ = false;
+};
+
 // At once, before any other work the paint left waiting for the next turn of the event loop.
 [[noreturn]] void end_now() {
     std::fflush(stdout);
@@ -48,7 +65,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool to_sign_in = argc > 1 && QByteArray(argv[1]) == "signin";
-    QApplication::setQuitOnLastWindowClosed(false);
+    quorvel::set_up_program();
 
     quorvel::real_game game;
     const quorvel::shared_state& state = game.state;
@@ -70,6 +87,8 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(target, &press);
         });
     });
+    no_tick_before_the_title_paints no_early_tick;
+    app.installEventFilter(&no_early_tick);
     app.installEventFilter(&title_painted);
     app.installEventFilter(&sign_in_painted);
 

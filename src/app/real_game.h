@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "app/screen_catalogue.h"
 #include "app/screen_warm_up.h"
 #include "app/window_navigator.h"
@@ -9,6 +11,19 @@
 #include "ui/real_services.h"
 
 namespace quorvel {
+
+// The name desktops know the game by: its menu entry's and its icon's.
+QString desktop_name();
+
+// The program-wide set-up the game makes once its QApplication exists: the style, the rule that closing the
+// last window does not end the program, and the name desktops know it by. The program and the start-up timing
+// both call it, so they start alike.
+void set_up_program();
+
+// Opens the title screen and returns it. The window icon is looked up in the icon theme only after the
+// title's first paint: the lookup reads the theme's folders, a third of the whole start, for an icon the
+// player does not see before the window is up; every window, the title too, takes it from then on.
+QWidget* open_title(window_navigator& screens);
 
 // The running game: the real services wired into one bundle and the screens it can open. The program and the
 // start-up timing both begin with it, so they start the same game.
@@ -28,8 +43,7 @@ struct real_game {
         add_built_screens(screens);
     }
     void open_title() {
-        screens.open(screen_id::startup_form);
-        if (QWidget* title = screens.front()) puzzle_screens_ahead.after_first_paint_of(*title);
+        if (QWidget* title = quorvel::open_title(screens)) puzzle_screens_ahead.after_first_paint_of(*title);
     }
 };
 

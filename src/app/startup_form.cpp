@@ -13,9 +13,26 @@ namespace quorvel {
 
 namespace {
 
+// A caption that fades in out of the background. While its text is still the background's colour, drawing it
+// would change no pixel, so it draws nothing: the title's first paint then needs no font size for the
+// captions that have not begun to show (loading one is a good part of the start), and they load on the tick
+// that first colours them.
+class fading_caption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QWidget* under = parentWidget();
+        if (under && palette().color(QPalette::WindowText) == under->palette().color(QPalette::Window))
+            return;
+        QLabel::paintEvent(event);
+    }
+};
+
 QLabel* centred_label(QWidget* parent, const char* name, const QString& text, const QFont& font,
                       QRect where) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new fading_caption(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

@@ -75,6 +75,26 @@ TEST_F(title_screen, animation_runs_on_its_ticks_and_hands_over_at_7_3_seconds) 
     EXPECT_EQ(f.sound.sounds().size(), 1u);
 }
 
+// The captions draw nothing while they are the background's colour (sparing the first paint a font size) and
+// show as soon as their fade colours them.
+TEST_F(title_screen, the_presenter_caption_shows_once_its_fade_colours_it) {
+    const auto caption_pixels = [&] {
+        const QImage shot = screen->grab().toImage();
+        const QRect area =
+            screen->presenter_label->geometry().united(screen->presenter_shadow_label->geometry());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += shot.pixelColor(x, y) != QColor(0, 0, 255);
+        return count;
+    };
+    EXPECT_EQ(caption_pixels(), 0);
+    ticks(1);
+    EXPECT_EQ(caption_pixels(), 0) << "the first step of the fade is still the background";
+    ticks(1);
+    EXPECT_GT(caption_pixels(), 500);
+}
+
 TEST_F(title_screen, any_key_hands_over_at_once_without_a_question) {
     ticks(3);
     QTest::keyClick(screen.get(), Qt::Key_Space);
