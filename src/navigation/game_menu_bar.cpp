@@ -91,12 +91,12 @@ QMenu* game_menu_bar::add_bar_menu(const std::string& name, const QString& text)
 }
 
 game_menu_bar::submenu& game_menu_bar::add_submenu(QMenu* parent, const std::string& name,
-                                                  const QString& text) {
+                                                   const QString& text) {
     return submenus_.emplace_back(submenu{add_item(parent, name, text), {}});
 }
 
 game_menu_bar::submenu& game_menu_bar::add_submenu(submenu& parent, const std::string& name,
-                                                  const QString& text) {
+                                                   const QString& text) {
     return submenus_.emplace_back(submenu{add_item(parent, name, text), {}});
 }
 

@@ -43,8 +43,8 @@ private:
     void build_help_menu();
     void grey_out_empty_submenus();
 
-    // A menu on the bar is a QMenu from the start. A submenu is its title item and its items, all found by name
-    // from the start; the QMenu that shows them is made when the menu above it is about to open.
+    // A menu on the bar is a QMenu from the start. A submenu is its title item and its items, all found by
+    // name from the start; the QMenu that shows them is made when the menu above it is about to open.
     struct submenu {
         QAction* title;
         std::vector<QAction*> items;

@@ -48,9 +48,10 @@ round_button_image::round_button_image(QWidget* parent, QColor colour, glyph mar
     : QWidget(parent), colour_(colour), glyph_(mark) {}
 
 void round_button_image::paintEvent(QPaintEvent*) {
-    paint_kept(*this,
-               QStringLiteral("round button %1 %2").arg(colour_.name(QColor::HexArgb)).arg(static_cast<int>(glyph_)),
-               [this](QPainter& p) { draw(p); });
+    paint_kept(
+        *this,
+        QStringLiteral("round button %1 %2").arg(colour_.name(QColor::HexArgb)).arg(static_cast<int>(glyph_)),
+        [this](QPainter& p) { draw(p); });
 }
 
 void round_button_image::draw(QPainter& p) const {

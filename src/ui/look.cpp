@@ -71,12 +71,13 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         // Every menu bar asks for its overflow arrow as it is made, and the platform style reads it from its
-        // files each time; every game screen has a menu bar. Asked without a style option, the arrow depends on
-        // nothing but the direction of writing.
+        // files each time; every game screen has a menu bar. Asked without a style option, the arrow depends
+        // on nothing but the direction of writing.
         const bool extension_arrow =
             which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton;
         if (!extension_arrow || option) return QProxyStyle::standardIcon(which, option, widget);
-        QIcon& kept = extension_arrows_[which == SP_ToolBarVerticalExtensionButton][QGuiApplication::isRightToLeft()];
+        QIcon& kept =
+            extension_arrows_[which == SP_ToolBarVerticalExtensionButton][QGuiApplication::isRightToLeft()];
         if (kept.isNull()) kept = QProxyStyle::standardIcon(which, option, widget);
         return kept;
     }

@@ -126,7 +126,8 @@ QCursor drawn_hand_cursor(qreal ratio) {
 
 void paint_kept(QWidget& widget, const QString& key, const std::function<void(QPainter&)>& draw) {
     const qreal ratio = widget.devicePixelRatioF();
-    const QString full = QStringLiteral("%1 %2x%3 @%4").arg(key).arg(widget.width()).arg(widget.height()).arg(ratio);
+    const QString full =
+        QStringLiteral("%1 %2x%3 @%4").arg(key).arg(widget.width()).arg(widget.height()).arg(ratio);
     QPixmap kept;
     if (!QPixmapCache::find(full, &kept)) {
         kept = QPixmap(widget.size() * ratio);

@@ -24,9 +24,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// Paints onto `widget` what `draw` paints, through a pixmap kept for the run under `key`, the widget's size and
-// its pixel ratio. For pictures that depend on nothing else: the same round button or panel on every screen is
-// drawn once, since its antialiased gradients cost more than building the widget that shows it.
+// Paints onto `widget` what `draw` paints, through a pixmap kept for the run under `key`, the widget's size
+// and its pixel ratio. For pictures that depend on nothing else: the same round button or panel on every
+// screen is drawn once, since its antialiased gradients cost more than building the widget that shows it.
 void paint_kept(QWidget& widget, const QString& key, const std::function<void(QPainter&)>& draw);
 
 // The pointing hand over what may be clicked now.

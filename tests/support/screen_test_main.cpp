@@ -5,8 +5,8 @@
 #include "ui/look.h"
 
 int main(int argc, char** argv) {
-    // Offscreen unless told otherwise, and a runtime folder of the tests' own for the sound devices, also when
-    // the binary runs by hand or lists its tests.
+    // Offscreen unless told otherwise, and a runtime folder of the tests' own for the sound devices, also
+    // when the binary runs by hand or lists its tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", QUORVEL_TEST_RUNTIME_DIR);
     QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
