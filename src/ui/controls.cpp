@@ -73,11 +73,6 @@ void set_colours(QLabel& label, std::optional<QColor> background, QColor text) {
 
 namespace {
 
-const QCursor& hand() {
-    static const QCursor drawn = hand_cursor();
-    return drawn;
-}
-
 Qt::CursorShape shape_of(cursor_kind kind) {
     switch (kind) {
     case cursor_kind::hand:
@@ -100,11 +95,11 @@ void point_with(QWidget& w, cursor_kind kind) {
     if (w.testAttribute(Qt::WA_SetCursor)) {
         const QCursor now = w.cursor();
         if (now.shape() == shape &&
-            (shape != Qt::BitmapCursor || now.pixmap().cacheKey() == hand().pixmap().cacheKey()))
+            (shape != Qt::BitmapCursor || now.pixmap().cacheKey() == hand_cursor().pixmap().cacheKey()))
             return;
     }
     if (kind == cursor_kind::hand)
-        w.setCursor(hand());
+        w.setCursor(hand_cursor());
     else
         w.setCursor(shape);
 }

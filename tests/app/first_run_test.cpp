@@ -48,6 +48,20 @@ protected:
     // The puzzle screen in front, driven by the test's clock.
     puzzle_screen& game_in_front() { return g.drive(&front_as<puzzle_screen>()); }
     std::string level_shown() { return text_of(*screens.front(), "game_level_label"); }
+    // Ann, who has seen the puzzle tutorial and the no-solution explanation, one problem into a
+    // three-number level 3 game, with the second under way.
+    puzzle_screen& ann_on_her_second_level_3_problem() {
+        g.f.state.player_name = "Ann Lee";
+        g.f.state.player_first_name = "Ann";
+        g.f.state.puzzle_tutorial_seen = g.f.state.no_solution_explained = true;
+        g.f.state.game_level = 3;
+        g.f.state.time_trial_seconds = 150;
+        screens.open(screen_id::threeDM);
+        puzzle_screen& game = game_in_front();
+        g.play_problem();
+        g.start();
+        return game;
+    }
 
     void sign_in_new(const char* name) {
         start_up(g.f.state, g.f.log);
@@ -161,15 +175,7 @@ TEST_F(first_run, each_warm_up_tutorial_comes_once) {
 }
 
 TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_its_game_alone) {
-    g.f.state.player_name = "Ann Lee";
-    g.f.state.player_first_name = "Ann";
-    g.f.state.puzzle_tutorial_seen = g.f.state.no_solution_explained = true;
-    g.f.state.game_level = 3;
-    g.f.state.time_trial_seconds = 150;
-    screens.open(screen_id::threeDM);
-    puzzle_screen& game = game_in_front();
-    g.play_problem();
-    g.start(); // the second problem is under way
+    puzzle_screen& game = ann_on_her_second_level_3_problem();
     const std::string problem = text_of(game, "Problem_number_label");
 
     choose("puzzle_game_instructions_menu");
@@ -197,15 +203,7 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
 }
 
 TEST_F(first_run, a_game_played_under_a_tutorial_is_logged_and_reported_as_it_was_chosen) {
-    g.f.state.player_name = "Ann Lee";
-    g.f.state.player_first_name = "Ann";
-    g.f.state.puzzle_tutorial_seen = g.f.state.no_solution_explained = true;
-    g.f.state.game_level = 3;
-    g.f.state.time_trial_seconds = 150;
-    screens.open(screen_id::threeDM);
-    puzzle_screen& game = game_in_front();
-    g.play_problem();
-    g.start();
+    puzzle_screen& game = ann_on_her_second_level_3_problem();
 
     choose("puzzle_game_instructions_menu"); // its Skip sets level 1 for the next game
     press("skip_button");
