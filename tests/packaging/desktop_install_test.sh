@@ -196,7 +196,7 @@ check_screenshots() { # metainfo
 # standard error when run as root, so only its findings on standard output count.
 check_lintian() { # deb
     local findings
-    findings=$(lintian --fail-on none --no-tag-display-limit "$1") || fail "lintian could not check the package"
+    findings=$(lintian --fail-on none --tag-display-limit 0 "$1") || fail "lintian could not check the package"
     if grep -E '^[EW]: ' <<<"$findings"; then fail "lintian finds errors or warnings in the package"; fi
 }
 
