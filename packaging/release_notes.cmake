@@ -60,8 +60,8 @@ function(quorvel_read_release_notes changelog)
         endif()
     endforeach()
     if(NOT newest_version STREQUAL PROJECT_VERSION)
-        message(FATAL_ERROR "${changelog} names ${newest_version} as the newest release, but the project's version "
-            "is ${PROJECT_VERSION}: add the release to the changelog with the version")
+        message(FATAL_ERROR "The project's version ${PROJECT_VERSION} has no entry in ${changelog}, whose newest "
+            "release is ${newest_version}: write the release there when changing the version")
     endif()
     set(QUORVEL_RELEASES_XML "${xml}" PARENT_SCOPE)
     set(QUORVEL_RELEASE_EPOCH "${epoch}" PARENT_SCOPE)
