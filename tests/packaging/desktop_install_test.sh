@@ -186,7 +186,8 @@ check_screenshots() { # metainfo
         elif [[ "$(file -b "$png")" != "PNG image data, $width x $height,"* ]]; then
             fail "${url##*/} is $(file -b "$png"), the listing says $width x $height"
         fi
-    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)</image>.*|\1 \2 \3|p' "$1")
+    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)</image>|\1 \2 \3|p' \
+        "$1")
     [ "$shown" -gt 0 ] || fail "the store listing shows no screenshot"
     [ "$(grep -c '<caption>' "$1")" -eq "$shown" ] || fail "a screenshot in the store listing has no caption"
     appstreamcli validate --no-net --strict --explain "$1" || fail "appstreamcli refuses the packaged metainfo"

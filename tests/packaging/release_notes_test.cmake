@@ -53,7 +53,8 @@ foreach(row IN ITEMS "Mon, 1 Jan 2024|1704067200" "Thu, 29 Feb 2024|1709164800" 
     string(REPLACE "|" ";" row "${row}")
     list(GET row 0 date)
     list(GET row 1 epoch)
-    write_changelog(dated "quorvel (3.1) unstable; urgency=medium\n\n  * X.\n\n -- M <m@example.org>  ${date} 00:00:00 +0000\n")
+    write_changelog(dated
+        "quorvel (3.1) unstable; urgency=medium\n\n  * X.\n\n -- M <m@example.org>  ${date} 00:00:00 +0000\n")
     quorvel_read_release_notes(${WORK}/dated)
     expect("epoch of ${date}" "${QUORVEL_RELEASE_EPOCH}" "${epoch}")
 endforeach()
