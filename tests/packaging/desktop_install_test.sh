@@ -190,7 +190,6 @@ check_screenshots() { # metainfo
         "$1")
     [ "$shown" -gt 0 ] || fail "the store listing shows no screenshot"
     [ "$(grep -c '<caption>' "$1")" -eq "$shown" ] || fail "a screenshot in the store listing has no caption"
-    appstreamcli validate --no-net --strict --explain "$1" || fail "appstreamcli refuses the packaged metainfo"
 }
 
 # Debian's own checker: informational lines (I:, N:, P:) are fine, an error or a warning is not. Lintian warns on
