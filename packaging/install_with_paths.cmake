@@ -1,10 +1,10 @@
 # Runs while installing: writes the menu launcher and the menu entry for the prefix of this install and installs
 # them. Each prefix gets its own folder in the build tree, so installs to two places at once cannot swap files.
-foreach(dir IN ITEMS BINDIR LIBEXECDIR DATADIR)
+foreach(dir IN ITEMS GAMESDIR LIBEXECDIR DATADIR)
     cmake_path(ABSOLUTE_PATH QUORVEL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
         OUTPUT_VARIABLE quorvel_full_${dir})
 endforeach()
-set(QUORVEL_GAME "${quorvel_full_BINDIR}/quorvel")
+set(QUORVEL_GAME "${quorvel_full_GAMESDIR}/quorvel")
 set(QUORVEL_LAUNCHER "${quorvel_full_LIBEXECDIR}/quorvel/quorvel-launcher")
 
 # The launcher quotes the game's path in a shell script and the menu entry's Exec key takes the launcher's path

@@ -27,10 +27,10 @@ QString qt_sound_player::source_of(sound s) {
 }
 
 QString qt_sound_player::module_path() {
-    // The build tree keeps the same layout as an install: programs one folder below, the module in
-    // lib/quorvel.
+    // The build tree keeps the same layout as an install (/usr/games beside /usr/lib/games): programs one
+    // folder below, the module in lib/games/quorvel.
     return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../lib/quorvel/libquorvel_sound_effects.so"));
+        .absoluteFilePath(QStringLiteral("../lib/games/quorvel/libquorvel_sound_effects.so"));
 }
 
 qt_sound_player::~qt_sound_player() {

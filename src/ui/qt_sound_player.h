@@ -28,7 +28,7 @@ public:
     // Where a sound is read from: the working directory's file, else the built-in resource.
     static QString source_of(sound s);
 
-    // Where the sound module is looked for: beside the program's folder, in lib/quorvel.
+    // Where the sound module is looked for: beside the program's folder, in lib/games/quorvel.
     static QString module_path();
 
     // How many effects exist so far.

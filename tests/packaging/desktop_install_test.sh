@@ -28,13 +28,15 @@ check_files() {
     install_into_root
     local desktop=$root/usr/share/applications/$app_id.desktop
     local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-    for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-launcher; do
+    for f in usr/games/quorvel usr/libexec/quorvel/quorvel-launcher; do
         [ -x "$root/$f" ] || fail "$f is not installed as a program"
     done
     check_sound_module
     for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
         [ -f "$f" ] || fail "${f#"$root"/} is not installed"
     done
+    check_icons
+    check_manual_page
 
     desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
     appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli refuses the metainfo"
@@ -53,14 +55,37 @@ check_files() {
     done
 }
 
+# Menus and docks pick the size nearest to theirs; a missing size is scaled from another and blurs.
+check_icons() {
+    local size png
+    for size in 16 24 32 48 64 128 256; do
+        png=$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+        if [ ! -f "$png" ]; then
+            fail "no ${size}px icon"
+        elif [[ "$(file -b "$png")" != "PNG image data, $size x $size,"* ]]; then
+            fail "the ${size}px icon is $(file -b "$png")"
+        fi
+    done
+}
+
+# man warns on stderr about what groff could not set (a bad macro, a line it cannot break or fit) and still renders.
+check_manual_page() {
+    local page=$root/usr/share/man/man6/quorvel.6.gz warnings
+    [ -f "$page" ] || { fail "no manual page in section 6"; return; }
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^FILES' || fail "the manual page has no FILES"
+}
+
 # The sounds come from a module that the game loads after the title has painted, found beside the program's
 # folder; the program itself starts without the sound library.
 check_sound_module() {
-    [ -f "$root/usr/lib/quorvel/libquorvel_sound_effects.so" ] || fail "the sound module is not in /usr/lib/quorvel"
-    if readelf -d "$root/usr/bin/quorvel" | grep -q 'NEEDED.*libQt6Multimedia'; then
+    local module=$root/usr/lib/games/quorvel/libquorvel_sound_effects.so
+    [ -f "$module" ] || fail "the sound module is not in /usr/lib/games/quorvel"
+    if readelf -d "$root/usr/games/quorvel" | grep -q 'NEEDED.*libQt6Multimedia'; then
         fail "the program loads Qt Multimedia at start"
     fi
-    readelf -d "$root/usr/lib/quorvel/libquorvel_sound_effects.so" | grep -q 'NEEDED.*libQt6Multimedia' ||
+    readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' ||
         fail "the sound module does not bring Qt Multimedia"
 }
 
@@ -69,11 +94,11 @@ check_launcher() {
     install_into_root
     local exec
     exec=$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)
-    cat >"$root/usr/bin/quorvel" <<'EOF'
+    cat >"$root/usr/games/quorvel" <<'EOF'
 #!/bin/sh
 printf '%s' "$PWD" >"$STARTED_IN"
 EOF
-    chmod +x "$root/usr/bin/quorvel"
+    chmod +x "$root/usr/games/quorvel"
     local home=$work/home
     local hostile="$work/it's a \"data\" \$(touch PWNED) \`touch PWNED\` \$HOME; new"$'\n''line -x'
     local below_a_file=$work/a_file/data
@@ -129,20 +154,50 @@ check_package() {
     deb=$(echo "$work"/package/quorvel_*.deb)
     [ -f "$deb" ] || { fail "cpack made no quorvel_*.deb"; return; }
     dpkg-deb -x "$deb" "$root"
-    for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-launcher usr/share/applications/$app_id.desktop \
-        usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
+    for f in usr/games/quorvel usr/libexec/quorvel/quorvel-launcher usr/share/applications/$app_id.desktop \
+        usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+        usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.gz; do
         [ -e "$root/$f" ] || fail "the package lacks /$f"
     done
     check_sound_module
+    check_icons
+    check_manual_page
+    check_screenshots "$root/usr/share/metainfo/$app_id.metainfo.xml"
+    check_lintian "$deb"
     [ "$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)" = /usr/libexec/quorvel/quorvel-launcher ] ||
         fail "the packaged menu entry does not start /usr/libexec/quorvel/quorvel-launcher"
-    grep -qx 'exec "/usr/bin/quorvel" "$@"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
-        fail "the packaged launcher does not start /usr/bin/quorvel"
+    grep -qx 'exec "/usr/games/quorvel" "$@"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
+        fail "the packaged launcher does not start /usr/games/quorvel"
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libqt6widgets6 libqt6multimedia6; do
         [[ "$depends" == *"$lib "* ]] || fail "Depends lacks $lib: $depends"
     done
+}
+
+# Every screenshot the store listing shows ships in the package's documentation at the size the listing gives.
+check_screenshots() { # metainfo
+    local shown=0 width height url png
+    while read -r width height url; do
+        shown=$((shown + 1))
+        png=$root/usr/share/doc/quorvel/screenshots/${url##*/}
+        if [ ! -f "$png" ]; then
+            fail "the package's documentation lacks the screenshot ${url##*/}"
+        elif [[ "$(file -b "$png")" != "PNG image data, $width x $height,"* ]]; then
+            fail "${url##*/} is $(file -b "$png"), the listing says $width x $height"
+        fi
+    done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)</image>|\1 \2 \3|p' \
+        "$1")
+    [ "$shown" -gt 0 ] || fail "the store listing shows no screenshot"
+    [ "$(grep -c '<caption>' "$1")" -eq "$shown" ] || fail "a screenshot in the store listing has no caption"
+}
+
+# Debian's own checker: informational lines (I:, N:, P:) are fine, an error or a warning is not. Lintian warns on
+# standard error when run as root, so only its findings on standard output count.
+check_lintian() { # deb
+    local findings
+    findings=$(lintian --fail-on none --tag-display-limit 0 "$1") || fail "lintian could not check the package"
+    if grep -E '^[EW]: ' <<<"$findings"; then fail "lintian finds errors or warnings in the package"; fi
 }
 
 case $what in
