@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     }
     quorvel::set_up_program();
     if (options.launch_problem) {
-        QMessageBox::warning(nullptr, QStringLiteral("Quorvel"), QString::fromStdString(*options.launch_problem));
+        QMessageBox::warning(nullptr, QStringLiteral("Quorvel"),
+                             QString::fromStdString(*options.launch_problem));
         return 1;
     }
     quorvel::real_game game{options.log_file};

@@ -23,12 +23,14 @@ std::optional<std::string> value_of(std::string_view option, std::span<const std
 }
 
 bool is_option(std::string_view word, std::string_view option) {
-    return word == option || (word.starts_with(option) && word.size() > option.size() && word[option.size()] == '=');
+    return word == option ||
+           (word.starts_with(option) && word.size() > option.size() && word[option.size()] == '=');
 }
 
 } // namespace
 
-start_options read_start_options(std::span<const std::string> arguments, const char* log_folder_from_environment) {
+start_options read_start_options(std::span<const std::string> arguments,
+                                 const char* log_folder_from_environment) {
     start_options options;
     std::optional<std::filesystem::path> folder;
     if (log_folder_from_environment && *log_folder_from_environment) folder = log_folder_from_environment;

@@ -21,6 +21,7 @@ struct start_options {
 // `--log-folder DIR` (or `--log-folder=DIR`) names the log's folder, else a non-empty `QUORVEL_LOG_FOLDER`,
 // else the log is in the working folder; `--launch-problem TEXT` is the launcher's. Other words are Qt's or
 // the desktop's and are left to them.
-start_options read_start_options(std::span<const std::string> arguments, const char* log_folder_from_environment);
+start_options read_start_options(std::span<const std::string> arguments,
+                                 const char* log_folder_from_environment);
 
 } // namespace quorvel

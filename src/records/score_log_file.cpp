@@ -317,8 +317,8 @@ bool write_all(int fd, std::string_view bytes, std::uint64_t& written) {
     return true;
 }
 
-// A write lock on the whole file. It belongs to the open file, not to the process or the thread, so two games,
-// or two opens in one game, keep each other out, and NFS v4 and SMB servers pass it between machines.
+// A write lock on the whole file. It belongs to the open file, not to the process or the thread, so two
+// games, or two opens in one game, keep each other out, and NFS v4 and SMB servers pass it between machines.
 struct flock whole_file(short type) {
     struct flock lock {};
     lock.l_type = type;
@@ -408,7 +408,8 @@ log_outcome score_log_file::ensure_exists() const {
 
 namespace {
 
-// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard error.
+// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard
+// error.
 log_outcome told(const std::string& to_player, const std::string& reason) {
     std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
     return {false, to_player};
@@ -428,7 +429,8 @@ log_outcome lock_failure(const std::filesystem::path& file, int error, std::chro
 // with them (a program that writes without the lock) keeps whatever is there.
 void take_back(int fd, std::uint64_t size_before, std::uint64_t written) {
     struct stat now {};
-    if (written == 0 || ::fstat(fd, &now) != 0 || static_cast<std::uint64_t>(now.st_size) != size_before + written)
+    if (written == 0 || ::fstat(fd, &now) != 0 ||
+        static_cast<std::uint64_t>(now.st_size) != size_before + written)
         return;
     if (::ftruncate(fd, static_cast<off_t>(size_before)) == 0) ::fsync(fd);
 }
@@ -452,8 +454,8 @@ log_outcome score_log_file::append(const score_record& record) const {
     char last = '\n';
     if (size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) != 1)
         return failure(file_, "could not be read", errno);
-    const std::string line =
-        std::string(line_end_before_record(std::string_view(&last, size > 0 ? 1 : 0))) + format_record(record);
+    const std::string line = std::string(line_end_before_record(std::string_view(&last, size > 0 ? 1 : 0))) +
+                             format_record(record);
 
     // A piece of a record left behind would read as a different record at the next start.
     std::uint64_t written = 0;

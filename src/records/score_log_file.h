@@ -31,8 +31,8 @@ class log_parser {
 public:
     void feed(std::string_view bytes);
     // The last line may lack its line end (a file edited by hand, or a crash before the line end reached the
-    // disk); a whole record there is read. A crash inside the hint delay can leave 10 of 1000 or 5 of 50, which
-    // reads as that delay: the game's score is kept, where dropping the line would lose it.
+    // disk); a whole record there is read. A crash inside the hint delay can leave 10 of 1000 or 5 of 50,
+    // which reads as that delay: the game's score is kept, where dropping the line would lose it.
     log_contents finish();
     // What was read so far, when reading cannot go on.
     log_contents take_so_far() noexcept { return std::move(contents_); }
@@ -49,9 +49,9 @@ private:
 log_contents parse_log(std::string_view bytes);
 
 // What an append writes before its record so that the record starts a line of its own: nothing after a line
-// end, the missing LF after a torn CR LF, a fresh CR LF after a last line without one. Only the log's last byte
-// counts (`log_end` may hold more); an empty log needs nothing. The line before is never cut: it may be the
-// only copy of a game.
+// end, the missing LF after a torn CR LF, a fresh CR LF after a last line without one. Only the log's last
+// byte counts (`log_end` may hold more); an empty log needs nothing. The line before is never cut: it may be
+// the only copy of a game.
 std::string_view line_end_before_record(std::string_view log_end);
 
 // A name that the record format can hold: no double quote (it would end the quoted item) and no control
@@ -72,10 +72,10 @@ public:
 
     log_outcome ensure_exists() const override;
 
-    // Several games may share one log (a classroom's network folder), so the append holds a record lock on the
-    // whole file while it looks at the end, writes and, when the write fails part way (a full disk), takes
-    // back exactly the bytes it wrote. A lock not had within the limit leaves the log untouched; the player is
-    // told in plain words and standard error gets the reason.
+    // Several games may share one log (a classroom's network folder), so the append holds a record lock on
+    // the whole file while it looks at the end, writes and, when the write fails part way (a full disk),
+    // takes back exactly the bytes it wrote. A lock not had within the limit leaves the log untouched; the
+    // player is told in plain words and standard error gets the reason.
     log_outcome append(const score_record& record) const override;
 
     // Reads in pieces, so memory follows the records, not the file. A log larger than memory is read as far

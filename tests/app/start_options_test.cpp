@@ -37,7 +37,8 @@ TEST(start_options, a_log_folder_option_without_a_folder_is_an_error) {
 }
 
 TEST(start_options, carries_the_launchers_reason_for_not_starting) {
-    const auto options = read_start_options(std::vector<std::string>{"--launch-problem", "No folder."}, nullptr);
+    const auto options =
+        read_start_options(std::vector<std::string>{"--launch-problem", "No folder."}, nullptr);
     EXPECT_EQ(options.launch_problem, "No folder.");
 }
 

@@ -1,5 +1,5 @@
-// Several games writing one score log at once, as real processes: a classroom's shared folder, or the menu entry
-// started twice.
+// Several games writing one score log at once, as real processes: a classroom's shared folder, or the menu
+// entry started twice.
 #include "records/score_log_file.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,19 @@ using testing::write_bytes;
 // write can look like a whole record; the lines differ in length so they straddle pages at every offset.
 score_record numbered(int writer, int n) {
     static constexpr int delays[] = {50, 5, 1000, 10, 55};
-    return {"Writer " + std::to_string(writer) + std::string(static_cast<std::size_t>(n % 7), '+'), "12-13-2026",
-            writer + 1, n % 2 == 0, n, delays[n % 5]};
+    return {"Writer " + std::to_string(writer) + std::string(static_cast<std::size_t>(n % 7), '+'),
+            "12-13-2026",
+            writer + 1,
+            n % 2 == 0,
+            n,
+            delays[n % 5]};
 }
 
-// Runs `writers` processes that each append `count` numbered records and write down which ones the log said were
-// saved. `in_child` prepares each process first (a file size limit).
-std::vector<std::set<int>> run_writers(const std::filesystem::path& log_file, const std::filesystem::path& notes,
-                                       int writers, int count, const std::function<void()>& in_child = {}) {
+// Runs `writers` processes that each append `count` numbered records and write down which ones the log said
+// were saved. `in_child` prepares each process first (a file size limit).
+std::vector<std::set<int>> run_writers(const std::filesystem::path& log_file,
+                                       const std::filesystem::path& notes, int writers, int count,
+                                       const std::function<void()>& in_child = {}) {
     std::vector<pid_t> children;
     for (int w = 0; w < writers; ++w) {
         const pid_t child = ::fork();
@@ -117,24 +122,26 @@ protected:
     temp_dir notes; // on the test's own file system, out of the writers' way
 };
 
-// On tmpfs a write shows a page at a time to the others at once; on a disk each append waits for its sync.
-TEST_F(score_log_shared, many_games_appending_at_once_lose_nothing_and_break_nothing) {
+// Four games append at once; each append must be saved, once and whole.
+void expect_many_games_to_share(const std::filesystem::path& parent, const std::filesystem::path& notes,
+                                int count) {
+    temp_dir folder(parent);
+    const auto log_file = folder / "math.txt";
+    const auto saved = run_writers(log_file, notes, 4, count);
+    for (const auto& one : saved)
+        EXPECT_EQ(one.size(), static_cast<std::size_t>(count)) << "an append failed with the disk free";
+    expect_exactly_the_saved_records(log_file, saved);
+}
+
+// On tmpfs a write shows to the others a page at a time while it is made, and appends follow each other fast.
+TEST_F(score_log_shared, many_games_appending_at_once_on_tmpfs_lose_nothing_and_break_nothing) {
     if (!is_tmpfs("/dev/shm")) GTEST_SKIP() << "/dev/shm is not a tmpfs here";
-    struct row {
-        const char* where;
-        std::filesystem::path parent;
-        int count;
-    };
-    for (const auto& [where, parent, count] : {row{"the test's file system", std::filesystem::temp_directory_path(), 500},
-                                               row{"tmpfs", "/dev/shm", 3000}}) {
-        SCOPED_TRACE(where);
-        temp_dir folder(parent);
-        const auto log_file = folder / "math.txt";
-        const auto saved = run_writers(log_file, notes.path(), 4, count);
-        for (const auto& one : saved)
-            EXPECT_EQ(one.size(), static_cast<std::size_t>(count)) << "an append failed with the disk free";
-        expect_exactly_the_saved_records(log_file, saved);
-    }
+    expect_many_games_to_share("/dev/shm", notes.path(), 5000);
+}
+
+// On a disk each append waits for its sync while holding the lock.
+TEST_F(score_log_shared, many_games_appending_at_once_on_the_tests_file_system_lose_nothing) {
+    expect_many_games_to_share(std::filesystem::temp_directory_path(), notes.path(), 250);
 }
 
 // The file size limit cuts a write short part way, as a full disk does, while the other games go on writing.

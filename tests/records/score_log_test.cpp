@@ -212,9 +212,9 @@ TEST_F(score_log_on_disk, a_torn_crlf_at_the_end_gets_only_its_missing_lf) {
     EXPECT_EQ(log.read_all().records.size(), 2u);
 }
 
-// A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, and the next game's record
-// is added without losing any of them. A cut inside the hint delay that leaves a shorter delay of the menu (5 of
-// 50, 10 of 1000) reads as that delay: the game and its score stay.
+// A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, and the next game's
+// record is added without losing any of them. A cut inside the hint delay that leaves a shorter delay of the
+// menu (5 of 50, 10 of 1000) reads as that delay: the game and its score stay.
 TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_loses_none) {
     const std::vector<score_record> games = {
         record("Ann", 5, true, 310, 1000), record("Bob Lee", 7, false, 1234, 50),
@@ -226,7 +226,8 @@ TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_lose
         whole += format_record(g);
     }
     const score_record next = record("Eve", 1, false, 99, 10);
-    // a middle line and the last one, with the cut (bytes short of the line's end) that leaves a shorter delay
+    // a middle line and the last one, with the cut (bytes short of the line's end) that leaves a shorter
+    // delay
     struct row {
         std::size_t line;
         std::size_t shorter_delay_cut;
