@@ -161,7 +161,9 @@ check_launcher_log_folder() {
         "a missing folder" "--log-folder=$work/missing" "is missing"
         "a folder the log cannot be added to" "--log-folder=/proc" "may not save scores"
         "no folder after the option" "--log-folder" "needs the folder"
+        "a FIFO in place of the log" "--log-folder=$work/fifo" "is not a file"
     )
+    mkdir -p "$work/fifo" && mkfifo "$work/fifo/math.txt"
     for ((i = 0; i < ${#refusals[@]}; i += 3)); do
         rm -f "$work"/started_in*
         if (cd "$started" && env HOME="$work/home" DISPLAY=:0 STARTED_IN="$work/started_in" "$exec" \
