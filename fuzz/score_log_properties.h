@@ -46,11 +46,8 @@ inline std::string check_score_log_properties(std::string_view bytes) {
         added = whole.records.back();
         added.hint_delay_seconds = 10; // a delay whose text starts a longer one: a torn tail must not meet it
     }
-    const auto tail_size = std::min(bytes.size(), log_tail_bytes);
-    const append_plan plan = plan_append(bytes.substr(bytes.size() - tail_size), bytes.size());
-    if (plan.keep_bytes > bytes.size()) return "an append would keep more than the log holds";
-    std::string appended(bytes.substr(0, static_cast<std::size_t>(plan.keep_bytes)));
-    appended += plan.line_end_first;
+    std::string appended(bytes);
+    appended += line_end_before_record(bytes);
     appended += format_record(added);
     auto want = whole.records;
     want.push_back(added);

@@ -38,7 +38,7 @@ struct real_game {
     services bundle{state, time, random, sound, ask, screens, log};
     screen_warm_up puzzle_screens_ahead{screens, log};
 
-    real_game() {
+    explicit real_game(std::filesystem::path log_file = score_log_file_name) : log(std::move(log_file)) {
         screens.attach(bundle);
         add_built_screens(screens);
     }

@@ -4,12 +4,17 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -155,32 +160,9 @@ bool is_hint_delay(int seconds) {
     return false;
 }
 
-// A delay whose digits begin another delay's: a record cut in its last number reads as this one (1000 cut to
-// 10, 50 or 55 cut to 5).
-bool begins_another_hint_delay(int seconds) {
-    const std::string digits = std::to_string(seconds);
-    for (int item = 0; item < hint_delay_items; ++item) {
-        const int other = hint_delay_for_item(item);
-        if (other != seconds && std::to_string(other).starts_with(digits)) return true;
-    }
-    return false;
-}
-
 bool has_high_bytes(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
-enum class unended_line { record, cut_short, not_a_record };
-
-// The last line of a log when it has no line end: a record to read, or a record that may have lost the end of
-// its last number, or no record at all.
-unended_line classify_unended(std::string_view line, std::optional<score_record>* record = nullptr) {
-    auto parsed = parse_record(line);
-    if (!parsed) return unended_line::not_a_record;
-    if (begins_another_hint_delay(parsed->hint_delay_seconds)) return unended_line::cut_short;
-    if (record) *record = std::move(parsed);
-    return unended_line::record;
 }
 
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF"; // written by an editor that marks UTF-8
@@ -265,8 +247,7 @@ log_contents log_parser::finish() {
     } else if (!carry_.empty()) {
         std::string_view line = carry_;
         if (first_line_ && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
-        std::optional<score_record> record;
-        if (classify_unended(line, &record) == unended_line::record)
+        if (auto record = parse_record(line))
             contents_.records.push_back(std::move(*record));
         else if (!line.empty())
             ++contents_.skipped_lines;
@@ -282,18 +263,10 @@ log_contents parse_log(std::string_view bytes) {
     return parser.finish();
 }
 
-append_plan plan_append(std::string_view tail, std::uint64_t size) {
-    if (tail.empty() || tail.back() == '\n') return {size, ""};
-    if (tail.back() == '\r') return {size, "\n"};
-    const auto line_end = tail.find_last_of("\r\n");
-    const bool whole_line_seen = line_end != std::string_view::npos || tail.size() == size;
-    std::string_view line = line_end == std::string_view::npos ? tail : tail.substr(line_end + 1);
-    if (!whole_line_seen || line.size() > longest_log_line) return {size, "\r\n"}; // skipped, and stays so
-    if (line.size() == size && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
-    // A record that lost the end of its last number would read as a record the game did not write once it got
-    // a line end: it goes, as the remains of any failed write do.
-    if (classify_unended(line) == unended_line::cut_short) return {size - line.size(), ""};
-    return {size, "\r\n"};
+std::string_view line_end_before_record(std::string_view log_end) {
+    if (log_end.empty() || log_end.back() == '\n') return "";
+    if (log_end.back() == '\r') return "\n";
+    return "\r\n";
 }
 
 bool name_fits_score_log(std::string_view name) {
@@ -304,7 +277,8 @@ bool name_fits_score_log(std::string_view name) {
     return true;
 }
 
-score_log_file::score_log_file(std::filesystem::path file) : file_(std::move(file)) {}
+score_log_file::score_log_file(std::filesystem::path file, std::chrono::milliseconds lock_limit)
+    : file_(std::move(file)), lock_limit_(lock_limit) {}
 
 namespace {
 
@@ -329,16 +303,82 @@ struct descriptor {
     }
 };
 
-bool write_all(int fd, std::string_view bytes) {
+// Counts what reached the file, so that a failure takes back exactly that much.
+bool write_all(int fd, std::string_view bytes, std::uint64_t& written) {
     while (!bytes.empty()) {
-        const auto written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
+        const auto done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        written += static_cast<std::uint64_t>(done);
+        bytes.remove_prefix(static_cast<std::size_t>(done));
     }
     return true;
+}
+
+// A write lock on the whole file. It belongs to the open file, not to the process or the thread, so two
+// games, or two opens in one game, keep each other out, and NFS v4 and SMB servers pass it between machines.
+struct flock whole_file(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET; // start 0 and length 0: every byte, however far the file grows
+    return lock;
+}
+
+// What waiting for the lock came to, shared with the thread that waits: the thread may outlive the wait.
+struct lock_wait {
+    std::mutex guard;
+    std::condition_variable settled;
+    bool done = false;
+    bool given_up = false;
+    int error = 0;
+};
+
+// Takes the write lock on `fd` within `limit`; 0 or the errno. The kernel queues a blocked lock request and
+// wakes it when the lock is free, which polling would miss while other games write back to back; a blocked
+// request cannot be timed out, so a thread of its own makes it, on a descriptor of its own for the same
+// open file, and is left to drop the lock if it comes too late.
+int lock_within(int fd, std::chrono::milliseconds limit) {
+    auto lock = whole_file(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if (errno != EAGAIN && errno != EACCES) return errno;
+
+    const int waiting_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waiting_fd < 0) return errno;
+    auto wait = std::make_shared<lock_wait>();
+    try {
+        std::thread([wait, waiting_fd] {
+            auto request = whole_file(F_WRLCK);
+            int error = 0;
+            while (::fcntl(waiting_fd, F_OFD_SETLKW, &request) != 0) {
+                if (errno != EINTR) {
+                    error = errno;
+                    break;
+                }
+            }
+            {
+                const std::lock_guard held(wait->guard);
+                wait->done = true;
+                wait->error = error;
+                if (wait->given_up && error == 0) {
+                    auto unlock = whole_file(F_UNLCK);
+                    ::fcntl(waiting_fd, F_OFD_SETLK, &unlock);
+                }
+            }
+            ::close(waiting_fd);
+            wait->settled.notify_all();
+        }).detach();
+    } catch (const std::system_error& e) {
+        ::close(waiting_fd);
+        return e.code().value();
+    }
+    std::unique_lock held(wait->guard);
+    if (!wait->settled.wait_for(held, limit, [&] { return wait->done; })) {
+        wait->given_up = true;
+        return ETIMEDOUT;
+    }
+    return wait->error;
 }
 
 // Never waits: a FIFO opens at once (and is then refused), where a plain open would block start-up.
@@ -366,48 +406,65 @@ log_outcome score_log_file::ensure_exists() const {
     return {};
 }
 
+namespace {
+
+// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard
+// error.
+log_outcome told(const std::string& to_player, const std::string& reason) {
+    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+    return {false, to_player};
+}
+
+log_outcome lock_failure(const std::filesystem::path& file, int error, std::chrono::milliseconds limit) {
+    if (error == ETIMEDOUT)
+        return told("Another game is still saving to the score log.",
+                    named(file) + " stayed locked by another game for " + std::to_string(limit.count()) +
+                        " ms; this game's record was not written");
+    return told("The score log could not be locked, so nothing was written to it.",
+                named(file) + " could not be locked (fcntl F_OFD_SETLKW): " + std::strerror(error) +
+                    "; the folder's server must keep byte-range locks");
+}
+
+// Only this append's bytes go, and only while they are still the end of the file: a log that no longer ends
+// with them (a program that writes without the lock) keeps whatever is there.
+void take_back(int fd, std::uint64_t size_before, std::uint64_t written) {
+    struct stat now {};
+    if (written == 0 || ::fstat(fd, &now) != 0 ||
+        static_cast<std::uint64_t>(now.st_size) != size_before + written)
+        return;
+    if (::ftruncate(fd, static_cast<off_t>(size_before)) == 0) ::fsync(fd);
+}
+
+} // namespace
+
 log_outcome score_log_file::append(const score_record& record) const {
     descriptor file{open_log(file_, O_RDWR | O_APPEND | O_CREAT)};
     if (file.fd < 0) {
         if (errno == EISDIR || errno == ENXIO) return not_a_file(file_);
         return failure(file_, "could not be opened for writing", errno);
     }
+    if (!is_regular(file.fd)) return not_a_file(file_);
+    if (const int error = lock_within(file.fd, lock_limit_); error != 0)
+        return lock_failure(file_, error, lock_limit_);
+
+    // Under the lock no other game is part way through a write, so the size and the last byte are settled.
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return failure(file_, "could not be examined", errno);
-    if (!S_ISREG(info.st_mode)) return not_a_file(file_);
     const auto size = static_cast<std::uint64_t>(info.st_size);
+    char last = '\n';
+    if (size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) != 1)
+        return failure(file_, "could not be read", errno);
+    const std::string line = std::string(line_end_before_record(std::string_view(&last, size > 0 ? 1 : 0))) +
+                             format_record(record);
 
-    std::string tail;
-    if (size > 0) {
-        tail.resize(1);
-        if (::pread(file.fd, tail.data(), 1, info.st_size - 1) != 1)
-            return failure(file_, "could not be read", errno);
-        if (tail.back() != '\n' &&
-            tail.back() != '\r') { // a last line without its line end: look at all of it
-            tail.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, log_tail_bytes)));
-            const auto from = static_cast<off_t>(size - tail.size());
-            if (::pread(file.fd, tail.data(), tail.size(), from) != static_cast<ssize_t>(tail.size()))
-                return failure(file_, "could not be read", errno);
-        }
-    }
-    const append_plan plan = plan_append(tail, size);
-    const std::string line = std::string(plan.line_end_first) + format_record(record);
-
-    // On any failure the log goes back to the bytes it had: a piece of a record left behind would read as a
-    // different record at the next start.
-    const auto restore = [&] {
-        if (::ftruncate(file.fd, static_cast<off_t>(plan.keep_bytes)) != 0) return;
-        if (plan.keep_bytes < size)
-            write_all(file.fd, std::string_view(tail).substr(tail.size() - (size - plan.keep_bytes)));
-    };
-    if (plan.keep_bytes < size && ::ftruncate(file.fd, static_cast<off_t>(plan.keep_bytes)) != 0)
-        return failure(file_, "could not be written", errno);
-    if (!write_all(file.fd, line) || ::fsync(file.fd) != 0) {
+    // A piece of a record left behind would read as a different record at the next start.
+    std::uint64_t written = 0;
+    if (!write_all(file.fd, line, written) || ::fsync(file.fd) != 0) {
         const int error = errno;
-        restore();
+        take_back(file.fd, size, written);
         return failure(file_, "could not be written", error);
     }
-    return {};
+    return {}; // closing the file drops the lock
 }
 
 log_contents score_log_file::read_all() const {

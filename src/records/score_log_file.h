@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,8 +30,9 @@ inline constexpr std::size_t longest_log_line = std::size_t{1} << 20;
 class log_parser {
 public:
     void feed(std::string_view bytes);
-    // The last line may lack its line end (a file edited by hand); it is read unless it could be a longer
-    // record cut short.
+    // The last line may lack its line end (a file edited by hand, or a crash before the line end reached the
+    // disk); a whole record there is read. A crash inside the hint delay can leave 10 of 1000 or 5 of 50,
+    // which reads as that delay: the game's score is kept, where dropping the line would lose it.
     log_contents finish();
     // What was read so far, when reading cannot go on.
     log_contents take_so_far() noexcept { return std::move(contents_); }
@@ -46,34 +48,34 @@ private:
 
 log_contents parse_log(std::string_view bytes);
 
-// How much of the end of the log an append looks at: enough for the whole of any line it could read.
-inline constexpr std::size_t log_tail_bytes = longest_log_line + 1;
-
-// What an append does before it writes its record, so that the record starts a line of its own and a torn
-// last line never becomes a record the game did not write.
-struct append_plan {
-    std::uint64_t keep_bytes = 0;    // the log is cut back to this length first
-    std::string_view line_end_first; // written before the record: "", "\n" (after a torn CR LF) or "\r\n"
-};
-
-// `tail` is the last min(size, log_tail_bytes) bytes of a log of `size` bytes.
-append_plan plan_append(std::string_view tail, std::uint64_t size);
+// What an append writes before its record so that the record starts a line of its own: nothing after a line
+// end, the missing LF after a torn CR LF, a fresh CR LF after a last line without one. Only the log's last
+// byte counts (`log_end` may hold more); an empty log needs nothing. The line before is never cut: it may be
+// the only copy of a game.
+std::string_view line_end_before_record(std::string_view log_end);
 
 // A name that the record format can hold: no double quote (it would end the quoted item) and no control
 // character (a line end would split the record).
 bool name_fits_score_log(std::string_view name);
 
+// How long an append waits for another game to finish writing: a write holds the log for a few milliseconds,
+// on a slow network folder for a few hundred, and the window cannot answer while it waits.
+inline constexpr std::chrono::milliseconds score_log_lock_limit{3000};
+
 // The score log as the file `math.txt`. Every operation opens and closes the file; nothing stays open.
 class score_log_file final : public score_log {
 public:
-    explicit score_log_file(std::filesystem::path file = std::filesystem::path(score_log_file_name));
+    explicit score_log_file(std::filesystem::path file = std::filesystem::path(score_log_file_name),
+                            std::chrono::milliseconds lock_limit = score_log_lock_limit);
 
     const std::filesystem::path& file() const override { return file_; }
 
     log_outcome ensure_exists() const override;
 
-    // Writes the whole line at once, flushed to disk. When the write fails part way (a full disk) the log is
-    // cut back to what it was, so the next start finds no piece of the record.
+    // Several games may share one log (a classroom's network folder), so the append holds a record lock on
+    // the whole file while it looks at the end, writes and, when the write fails part way (a full disk),
+    // takes back exactly the bytes it wrote. A lock not had within the limit leaves the log untouched; the
+    // player is told in plain words and standard error gets the reason.
     log_outcome append(const score_record& record) const override;
 
     // Reads in pieces, so memory follows the records, not the file. A log larger than memory is read as far
@@ -82,6 +84,7 @@ public:
 
 private:
     std::filesystem::path file_;
+    std::chrono::milliseconds lock_limit_;
 };
 
 // Each name once, in the order of its first record; names differing in case are different players.

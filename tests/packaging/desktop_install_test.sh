@@ -89,14 +89,20 @@ check_sound_module() {
         fail "the sound module does not bring Qt Multimedia"
 }
 
-# The launcher runs a stand-in game that writes down the folder it was started in.
+# The launcher runs a stand-in game that writes down the folder it was started in and the words it was given, or
+# the reason it was asked to show instead of starting.
 check_launcher() {
     install_into_root
     local exec
     exec=$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)
     cat >"$root/usr/games/quorvel" <<'EOF'
 #!/bin/sh
+if [ "${1:-}" = --launch-problem ]; then
+    printf '%s' "$2" >"$STARTED_IN.problem"
+    exit 0
+fi
 printf '%s' "$PWD" >"$STARTED_IN"
+printf '%s\n' "$@" >"$STARTED_IN.words"
 EOF
     chmod +x "$root/usr/games/quorvel"
     local home=$work/home
@@ -128,7 +134,10 @@ EOF
         [ "$(cat "$work/started_in" 2>/dev/null)" = "$expected" ] ||
             fail "XDG_DATA_HOME $name: game started in '$(cat "$work/started_in" 2>/dev/null)', not '$expected'"
         [ "$(stat -c %a "$expected")" = 700 ] || fail "XDG_DATA_HOME $name: the new folder is not the player's alone"
+        [ "$(cat "$work/started_in.words")" = "--log-folder"$'\n'"$expected" ] ||
+            fail "XDG_DATA_HOME $name: the game was not told to keep its log in $expected"
     done
+    check_launcher_log_folder
     [ -z "$(ls -A "$work/menu_folder")" ] || fail "the launcher wrote into the folder the menu started it in"
     if find "$work" -name PWNED | grep -q .; then fail "a shell word in XDG_DATA_HOME was run"; fi
 
@@ -144,6 +153,51 @@ EOF
             fail "${refusals[i]}: the launcher reported success"
         fi
         [ ! -e "$work/started_in" ] || fail "${refusals[i]}: the game was started"
+    done
+}
+
+# A named log folder (a classroom's shared one) is handed to the game made absolute, the command line before the
+# environment; one the player cannot add the log to is refused in a window the player sees.
+check_launcher_log_folder() {
+    local shared="$work/shared folder" other=$work/other started=$work/started_from
+    mkdir -p "$shared" "$other" "$started/relative"
+    # name | QUORVEL_LOG_FOLDER | the launcher's words (one a line) | the folder the game is told
+    local cases=(
+        "from the environment" "$shared" "" "$shared"
+        "on the command line" "" "--log-folder"$'\n'"$shared" "$shared"
+        "with an equals sign" "" "--log-folder=$shared" "$shared"
+        "relative to where the menu started it" "" "--log-folder"$'\n'"relative" "$started/relative"
+        "on the command line before the environment" "$other" "--log-folder"$'\n'"$shared" "$shared"
+    )
+    local i
+    for ((i = 0; i < ${#cases[@]}; i += 4)); do
+        local name=${cases[i]} environment=${cases[i + 1]} expected=${cases[i + 3]} words=()
+        [ -z "${cases[i + 2]}" ] || mapfile -t words <<<"${cases[i + 2]}"
+        rm -f "$work"/started_in*
+        (cd "$started" && env HOME="$work/home" QUORVEL_LOG_FOLDER="$environment" STARTED_IN="$work/started_in" \
+            "$exec" "${words[@]}" --style fusion) || fail "log folder $name: the launcher exited with an error"
+        [ "$(cat "$work/started_in.words" 2>/dev/null)" = "--log-folder"$'\n'"$expected"$'\n'"--style"$'\n'"fusion" ] ||
+            fail "log folder $name: the game was given '$(cat "$work/started_in.words" 2>/dev/null)'"
+        [ -f "$expected/math.txt" ] || fail "log folder $name: no log in $expected"
+    done
+
+    # name | the launcher's words | what the player is told
+    local refusals=(
+        "a missing folder" "--log-folder=$work/missing" "is missing"
+        "a folder the log cannot be added to" "--log-folder=/proc" "may not save scores"
+        "no folder after the option" "--log-folder" "needs the folder"
+        "a FIFO in place of the log" "--log-folder=$work/fifo" "is not a file"
+    )
+    mkdir -p "$work/fifo" && mkfifo "$work/fifo/math.txt"
+    for ((i = 0; i < ${#refusals[@]}; i += 3)); do
+        rm -f "$work"/started_in*
+        if (cd "$started" && env HOME="$work/home" DISPLAY=:0 STARTED_IN="$work/started_in" "$exec" \
+            "${refusals[i + 1]}") 2>"$work/stderr"; then
+            fail "log folder ${refusals[i]}: the launcher reported success"
+        fi
+        [ ! -e "$work/started_in" ] || fail "log folder ${refusals[i]}: the game was started"
+        grep -q "${refusals[i + 2]}" "$work/started_in.problem" 2>/dev/null ||
+            fail "log folder ${refusals[i]}: the player was not shown why (stderr: $(cat "$work/stderr"))"
     done
 }
 
@@ -166,7 +220,7 @@ check_package() {
     check_lintian "$deb"
     [ "$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)" = /usr/libexec/quorvel/quorvel-launcher ] ||
         fail "the packaged menu entry does not start /usr/libexec/quorvel/quorvel-launcher"
-    grep -qx 'exec "/usr/games/quorvel" "$@"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
+    grep -qx 'game="/usr/games/quorvel"' "$root/usr/libexec/quorvel/quorvel-launcher" ||
         fail "the packaged launcher does not start /usr/games/quorvel"
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)

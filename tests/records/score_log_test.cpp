@@ -212,9 +212,10 @@ TEST_F(score_log_on_disk, a_torn_crlf_at_the_end_gets_only_its_missing_lf) {
     EXPECT_EQ(log.read_all().records.size(), 2u);
 }
 
-// A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, shows no record that the
-// game did not write, and the next game's record is added without losing any of them.
-TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_invents_none) {
+// A log cut short anywhere (a crash, a copy that stopped) keeps every whole record, and the next game's
+// record is added without losing any of them. A cut inside the hint delay that leaves a shorter delay of the
+// menu (5 of 50, 10 of 1000) reads as that delay: the game and its score stay.
+TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_loses_none) {
     const std::vector<score_record> games = {
         record("Ann", 5, true, 310, 1000), record("Bob Lee", 7, false, 1234, 50),
         record("Cy", -3, false, 42, 55), record("Dee", 2, true, 12345, 1000)};
@@ -225,27 +226,30 @@ TEST_F(score_log_on_disk, a_log_cut_at_any_byte_keeps_its_whole_records_and_inve
         whole += format_record(g);
     }
     const score_record next = record("Eve", 1, false, 99, 10);
-    for (std::size_t line : {std::size_t{1}, games.size() - 1}) { // a middle line and the last one
+    // a middle line and the last one, with the cut (bytes short of the line's end) that leaves a shorter
+    // delay
+    struct row {
+        std::size_t line;
+        std::size_t shorter_delay_cut;
+        int shorter_delay;
+    };
+    for (auto [line, shorter_delay_cut, shorter_delay] : {row{1, 3, 5}, row{games.size() - 1, 4, 10}}) {
         const std::size_t from = line_starts[line];
         const std::size_t to = line + 1 < games.size() ? line_starts[line + 1] : whole.size();
         for (std::size_t cut = from; cut <= to; ++cut) {
             write_bytes(log.file(), whole.substr(0, cut));
-            const std::vector<score_record> whole_ones(games.begin(),
-                                                       games.begin() + static_cast<long>(line));
-            auto read = log.read_all().records;
+            std::vector<score_record> want(games.begin(), games.begin() + static_cast<long>(line));
             if (cut >= to - 2) { // all but the line end made it
-                ASSERT_EQ(read.size(), line + 1) << "cut at " << cut;
-                EXPECT_EQ(read.back(), games[line]) << "cut at " << cut;
-                read.pop_back();
+                want.push_back(games[line]);
+            } else if (cut == to - shorter_delay_cut) {
+                want.push_back(games[line]);
+                want.back().hint_delay_seconds = shorter_delay;
             }
-            EXPECT_EQ(read, whole_ones) << "cut at " << cut;
+            EXPECT_EQ(log.read_all().records, want) << "cut at " << cut;
 
             ASSERT_TRUE(log.append(next).ok);
-            auto after = log.read_all().records;
-            auto want = whole_ones;
-            if (cut >= to - 2) want.push_back(games[line]);
             want.push_back(next);
-            EXPECT_EQ(after, want) << "cut at " << cut;
+            EXPECT_EQ(log.read_all().records, want) << "cut at " << cut;
         }
     }
 }

@@ -8,11 +8,11 @@
 
 namespace quorvel::testing {
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards; in the system's temporary folder unless told another.
 class temp_dir {
 public:
-    temp_dir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX").string();
+    explicit temp_dir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "quorvel-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~temp_dir() {
