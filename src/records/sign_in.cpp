@@ -9,7 +9,7 @@ std::optional<name_refusal> check_new_name(const std::string& typed,
                                            const std::vector<std::string>& known_names) {
     const std::string name = trimmed_name(typed);
     if (name.empty()) return name_refusal{"Name", "You must enter your name to play!"};
-    if (!name_fits_score_log(name) || has_invisible_characters(name))
+    if (!sign_in_takes_name(name))
         return name_refusal{"Name", "Sorry, a name cannot contain quotation marks or control characters."};
     const std::string key = look_alike_key(name);
     for (const auto& known : known_names) {
