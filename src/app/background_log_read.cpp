@@ -1,9 +1,17 @@
 #include "app/background_log_read.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 background_log_read::background_log_read(const score_log& log, answer_fn answer, QObject* parent)
-    : QObject(parent), log_(log), answer_(std::move(answer)) {}
+    : QObject(parent), log_(log), answer_(std::move(answer)) {
+    // The log is the program's and goes when the event loop ends, maybe before this window does.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        thread_.request_stop();
+        if (thread_.joinable()) thread_.join();
+    });
+}
 
 background_log_read::~background_log_read() = default;
 

@@ -1,5 +1,6 @@
 #include "records/score_log_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvel {
@@ -22,6 +23,9 @@ std::string unpacked_date(std::uint32_t packed) {
     std::snprintf(text, sizeof text, "%02u-%02u-%04u", packed / 100 % 100, packed % 100, packed / 10000);
     return text;
 }
+
+// How many of the bytes read last are checked again before reading on: more than a record's line.
+constexpr std::size_t kept_to_check = 64;
 
 // Where the last line end of `bytes` is, one past it; 0 when there is none.
 std::size_t after_last_line_end(std::string_view bytes) {
@@ -46,6 +50,7 @@ void score_log_cache::forget() {
     read_to_ = 0;
     parser_ = log_parser{};
     file_identity_.reset();
+    read_last_.clear();
     unended_record_.reset();
     unended_skipped_ = false;
 }
@@ -58,6 +63,23 @@ void score_log_cache::keep(score_record record) {
                                           static_cast<std::int8_t>(record.game_level), record.time_trial});
 }
 
+bool score_log_cache::still_the_file_read(const log_reader& reader) const {
+    if (file_identity_ != reader.identity() || reader.size() < read_to_) return false;
+    std::string now;
+    reader.read_from(read_to_ - read_last_.size(), [&](std::string_view bytes) {
+        now.append(bytes.substr(0, read_last_.size() - now.size()));
+        return now.size() < read_last_.size();
+    });
+    return now == read_last_;
+}
+
+void score_log_cache::remember_last(std::string_view before, std::string_view bytes) {
+    const auto last = [](std::string_view text) { return text.substr(text.size() - std::min(text.size(), kept_to_check)); };
+    read_last_ += last(before);
+    read_last_ += last(bytes);
+    if (read_last_.size() > kept_to_check) read_last_.erase(0, read_last_.size() - kept_to_check);
+}
+
 log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
     const std::lock_guard lock(mutex_);
     const log_reader reader(file_);
@@ -65,7 +87,7 @@ log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
         forget();
         return told_plainly(reader.opened().error);
     }
-    if (file_identity_ != reader.identity() || reader.size() < read_to_) forget();
+    if (!still_the_file_read(reader)) forget();
     file_identity_ = reader.identity();
 
     // Whole lines go to the parser as they come; the bytes after the last line end wait for the next piece.
@@ -83,6 +105,7 @@ log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
             parser_.feed(waiting);
             parser_.feed(bytes.substr(0, fed));
             read_to_ += waiting.size() + fed;
+            remember_last(waiting, bytes.substr(0, fed));
             waiting.assign(bytes.substr(fed));
         } else {
             waiting += bytes;

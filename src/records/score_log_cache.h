@@ -53,7 +53,8 @@ private:
 
     void forget();
     void keep(score_record record);
-    bool read_from(int fd, std::uint64_t from, const std::stop_token& stop, std::string& error);
+    bool still_the_file_read(const log_reader& reader) const;
+    void remember_last(std::string_view before, std::string_view bytes);
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
@@ -66,6 +67,9 @@ private:
     std::uint64_t read_to_ = 0;
     log_parser parser_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> file_identity_; // device and inode
+    // The bytes just before `read_to_`: a file put in the log's place may get the old one's inode number, but
+    // seldom these bytes at this place.
+    std::string read_last_;
     // The last line, when it has no line end yet: read again next time, as another game may complete it.
     std::optional<score_record> unended_record_;
     bool unended_skipped_ = false;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/startup_form.h"
 #include "support/real_screens.h"
 #include "ui/focus_frame.h"
 
@@ -38,7 +39,8 @@ TEST_F(keyboard_only, a_returning_player_signs_in_from_the_title_to_the_welcome_
     ASSERT_TRUE(f.log.append({"Ann Lee", "01-01-2026", 3, false, 400, 15}).ok);
     ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", -1, false, 70, 15}).ok); // last played a warm-up
     screens.open(screen_id::startup_form);
-    press(Qt::Key_Space);
+    press(Qt::Key_Space); // the title has painted, and its read of the log is under way
+    static_cast<startup_form*>(screens.front())->wait_for_log();
     ASSERT_EQ(front(), "name_form");
     EXPECT_EQ(focused_name(), "player_name_textbox") << "a new player types at once";
 

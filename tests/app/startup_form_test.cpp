@@ -211,16 +211,23 @@ TEST_F(title_screen_of_the_game, a_key_before_the_first_paint_reads_the_log_befo
 }
 
 // A log whose reading goes on until the test lets it end (or the read is told to stop).
-class held_log : public score_log_file {
+class held_log : public score_log {
 public:
-    using score_log_file::score_log_file;
+    explicit held_log(std::filesystem::path file) : log_(std::move(file)) {}
+
+    const std::filesystem::path& file() const override { return log_.file(); }
+    log_outcome ensure_exists() const override { return log_.ensure_exists(); }
+    log_outcome append(const score_record& r) const override { return log_.append(r); }
+    log_contents read_all() const override { return log_.read_all(); }
+    std::vector<std::string> player_names() const override { return log_.player_names(); }
+    std::vector<score_record> games_of(std::string_view name) const override { return log_.games_of(name); }
 
     log_outcome catch_up(const std::stop_token& stop) const override {
         {
             std::unique_lock lock(mutex_);
             if (!held_.wait(lock, stop, [this] { return released_; })) return {};
         }
-        return score_log_file::catch_up(stop);
+        return log_.catch_up(stop);
     }
     void release() {
         {
@@ -231,6 +238,7 @@ public:
     }
 
 private:
+    score_log_file log_;
     mutable std::mutex mutex_;
     mutable std::condition_variable_any held_;
     bool released_ = false;

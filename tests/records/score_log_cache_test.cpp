@@ -50,16 +50,17 @@ TEST_F(kept_log, keeps_each_players_games_as_written) {
 }
 
 // Another game appends while this one runs: only the new bytes are read, so a change in place to what was
-// read before goes unseen, as a second reading of the whole would not.
+// read long before goes unseen, as a second reading of the whole would not.
 TEST_F(kept_log, reads_only_what_was_appended_since) {
-    write_bytes(file, format_record(game("Ann", 10)));
+    write_bytes(file, format_record(game("Ann", 10)) + format_record(game("Bob", 20)) +
+                          format_record(game("Bob", 30)));
     ASSERT_TRUE(cache.catch_up().ok);
     std::string bytes = testing::read_bytes(file);
-    bytes.replace(1, 3, "Bob"); // same size, same file
+    bytes.replace(1, 3, "Cyd"); // same size, same file
     write_bytes(file, bytes);
-    append_bytes(file, format_record(game("Cy", 30)));
+    append_bytes(file, format_record(game("Dee", 40)));
     ASSERT_TRUE(cache.catch_up().ok);
-    EXPECT_EQ(cache.player_names(), (names{"Ann", "Cy"}));
+    EXPECT_EQ(cache.player_names(), (names{"Ann", "Bob", "Dee"}));
 
     ASSERT_TRUE(cache.catch_up().ok) << "nothing new";
     EXPECT_EQ(scores_of(cache, "Ann"), std::vector<int>{10});
@@ -78,6 +79,13 @@ TEST_F(kept_log, reads_the_whole_file_again_when_it_shrank_or_was_replaced) {
     std::filesystem::rename(other, file); // longer, and another file
     ASSERT_TRUE(cache.catch_up().ok);
     EXPECT_EQ(cache.player_names(), (names{"Dee", "Eve"}));
+
+    // Removed and written again: the new file may get the old one's inode number.
+    std::filesystem::remove(file);
+    write_bytes(file, format_record(game("Flo", 600)) + format_record(game("Gus", 70)) +
+                          format_record(game("Hal", 80)));
+    ASSERT_TRUE(cache.catch_up().ok);
+    EXPECT_EQ(cache.player_names(), (names{"Flo", "Gus", "Hal"}));
 
     std::filesystem::remove(file);
     ::testing::internal::CaptureStderr();
