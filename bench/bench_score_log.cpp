@@ -3,7 +3,8 @@
 // moments a child waits for, each beside the time to read the whole log:
 //   sign_in_list_from_key  the key on the title to the painted sign-in list, when the key comes as the
 //                          title first paints (the read has just begun): read, players, list built and painted
-//   report_after_game      a game appended by this game, one by another, then the report built and painted
+//   report_after_game      another game's record appended, then this game's end: its record appended (synced
+//                          to disk) and the report built and painted
 //   title_answers_while_reading  the longest wait of a 10 ms timer on the title's thread during the read
 // The logs are written into a temporary folder as the program starts (never kept). Peak memory of the game
 // over such a log: `bench_score_log --write-log=DIR --records=N` writes one as DIR/math.txt, and
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -56,6 +58,36 @@ const std::filesystem::path& log_of(int records) {
     return at->second;
 }
 
+// The time of one whole read of the log (the reader every screen used before the game kept what it read),
+// taken once per size: the others give their time as a share of it.
+double whole_read_seconds(int records) {
+    static std::map<int, double> taken;
+    auto [at, added] = taken.try_emplace(records, 0.0);
+    if (added) {
+        const score_log_file log(log_of(records));
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(log.read_all());
+        at->second = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return at->second;
+}
+
+// Each iteration's time is taken by hand as well, to set beside the whole read.
+class timed_iteration {
+public:
+    explicit timed_iteration(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~timed_iteration() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+
+private:
+    double& total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+void set_share_of_whole_read(benchmark::State& state, double total_seconds, int records) {
+    state.counters["of_whole_read"] =
+        total_seconds / static_cast<double>(state.iterations()) / whole_read_seconds(records);
+}
+
 // The time to read the log whole: what the others are measured against.
 void read_whole_log(benchmark::State& state) {
     const auto records = static_cast<int>(state.range(0));
@@ -75,8 +107,11 @@ struct game_over_log {
 };
 
 void sign_in_list_from_key(benchmark::State& state) {
-    const auto& file = log_of(static_cast<int>(state.range(0)));
+    const auto records = static_cast<int>(state.range(0));
+    const auto& file = log_of(records);
+    double total = 0;
     for (auto _ : state) {
+        const timed_iteration timed(total);
         game_over_log game(file);
         startup_form title(game.bundle, startup_form::log_work::after_first_paint);
         title.grab();
@@ -86,13 +121,16 @@ void sign_in_list_from_key(benchmark::State& state) {
         benchmark::DoNotOptimize(sign_in.grab());
         if (sign_in.player_name_list->count() != players) state.SkipWithError("players missing");
     }
+    set_share_of_whole_read(state, total, records);
 }
 BENCHMARK(sign_in_list_from_key)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void report_after_game(benchmark::State& state) {
+    const auto records = static_cast<int>(state.range(0));
     testing::temp_dir dir;
     const auto file = dir / "math.txt";
-    std::filesystem::copy_file(log_of(static_cast<int>(state.range(0))), file);
+    std::filesystem::copy_file(log_of(records), file);
+    double total = 0;
     game_over_log game(file);
     const score_log_file other_game(file);
     game.log.catch_up(); // the title's read
@@ -101,12 +139,14 @@ void report_after_game(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         other_game.append({player_name(8), "12-13-2026", 7, false, 900, 15});
-        game.log.append({player_name(7), "12-13-2026", 7, false, 1000, 15});
-        game.f.state.last_game_score = 1000;
         state.ResumeTiming();
+        const timed_iteration timed(total);
+        game.log.append({player_name(7), "12-13-2026", 7, false, 1000, 15}); // the game's end
+        game.f.state.last_game_score = 1000;
         show_scores_form report(game.bundle);
         benchmark::DoNotOptimize(report.grab());
     }
+    set_share_of_whole_read(state, total, records);
 }
 BENCHMARK(report_after_game)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
