@@ -117,7 +117,7 @@ startup_form::startup_form(services& services_, log_work when)
                       QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
     reading_scores_label = centred_label(this, "reading_scores_label", QStringLiteral("Reading the scores..."),
-                                         bold(12), QRect(0, 430, 632, 24));
+                                         bold(12), QRect(0, 352, 632, 28));
     look::set_text_colour(*reading_scores_label, QColor(255, 255, 255));
     reading_scores_label->hide();
     mark_decorative(*presenter_shadow_label);
