@@ -80,8 +80,7 @@ TEST_F(kept_log, reads_the_whole_file_again_when_it_shrank_or_was_replaced) {
     ASSERT_TRUE(cache.catch_up().ok);
     EXPECT_EQ(cache.player_names(), (names{"Dee", "Eve"}));
 
-    // Removed and written again: the new file may get the old one's inode number.
-    std::filesystem::remove(file);
+    // Written again from the start, longer: the inode stays, as it may for a file removed and made anew.
     write_bytes(file, format_record(game("Flo", 600)) + format_record(game("Gus", 70)) +
                           format_record(game("Hal", 80)));
     ASSERT_TRUE(cache.catch_up().ok);
