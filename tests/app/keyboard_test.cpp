@@ -53,6 +53,22 @@ TEST_F(keyboard_only, a_returning_player_signs_in_from_the_title_to_the_welcome_
     EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica});
 }
 
+// Another game on the classroom's log finishes while this one shows the sign-in list: signing in counts it.
+TEST_F(keyboard_only, a_game_logged_elsewhere_after_the_title_read_the_log_counts_at_sign_in) {
+    ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", -1, false, 70, 15}).ok);
+    screens.open(screen_id::startup_form);
+    press(Qt::Key_Space);
+    static_cast<startup_form*>(screens.front())->wait_for_log();
+    ASSERT_EQ(front(), "name_form");
+
+    const score_log_file other_game(f.log.file());
+    ASSERT_TRUE(other_game.append({"Bob", "01-02-2026", 7, false, 900, 15}).ok);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "threeD4") << "Bob's last game is now level 7";
+    EXPECT_EQ(f.state.games_played, 2);
+}
+
 TEST_F(keyboard_only, return_in_the_name_box_still_signs_a_new_player_in) {
     screens.open(screen_id::name_form);
     QTest::keyClicks(focused(), "Kim");
