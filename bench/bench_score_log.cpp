@@ -2,7 +2,8 @@
 // log is read once, off the window's thread, and then only what was appended since; these measure the
 // moments a child waits for, each beside the time to read the whole log:
 //   sign_in_list_from_key  the key on the title to the painted sign-in list, when the key comes as the
-//                          title first paints (the read has just begun): read, players, list built and painted
+//                          title first paints (the read has just begun): read, players, list built and
+//                          painted
 //   report_after_game      another game's record appended, then this game's end: its record appended (synced
 //                          to disk) and the report built and painted
 //   title_answers_while_reading  the longest wait of a 10 ms timer on the title's thread during the read
@@ -36,7 +37,9 @@ namespace {
 constexpr int players = 1000;
 
 std::string player_name(int player) {
-    static const std::array<std::string, 4> family = {"Lee", "M\xC3\xBCller", "Nowak", "Garc\xC3\xAD" "a"};
+    static const std::array<std::string, 4> family = {"Lee", "M\xC3\xBCller", "Nowak",
+                                                      "Garc\xC3\xAD"
+                                                      "a"};
     return "Pupil " + std::to_string(player) + " " + family[static_cast<std::size_t>(player % 4)];
 }
 
@@ -44,8 +47,8 @@ void write_log(const std::filesystem::path& file, int records) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     for (int i = 0; i < records; ++i) {
         const int player = static_cast<int>((static_cast<long long>(i) * 7919) % players);
-        out << format_record({player_name(player), "12-13-2026", 1 + i % 12, i % 3 == 0, (i * 53) % 1400,
-                              15});
+        out << format_record(
+            {player_name(player), "12-13-2026", 1 + i % 12, i % 3 == 0, (i * 53) % 1400, 15});
     }
 }
 
@@ -76,7 +79,9 @@ double whole_read_seconds(int records) {
 class timed_iteration {
 public:
     explicit timed_iteration(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
-    ~timed_iteration() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    ~timed_iteration() {
+        total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
 
 private:
     double& total_;

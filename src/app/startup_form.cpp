@@ -116,8 +116,9 @@ startup_form::startup_form(services& services_, log_work when)
         centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"), bold(14),
                       QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
-    reading_scores_label = centred_label(this, "reading_scores_label", QStringLiteral("Reading the scores..."),
-                                         bold(12), QRect(0, 352, 632, 28));
+    reading_scores_label =
+        centred_label(this, "reading_scores_label", QStringLiteral("Reading the scores..."), bold(12),
+                      QRect(0, 352, 632, 28));
     look::set_text_colour(*reading_scores_label, QColor(255, 255, 255));
     reading_scores_label->hide();
     mark_decorative(*presenter_shadow_label);
@@ -171,7 +172,8 @@ void startup_form::on_timer1() {
 void startup_form::start_reading() {
     if (players_known_ || reading_) return;
     created_ = s.log.ensure_exists(); // quick, and the thread then reads a log that exists
-    reading_ = new background_log_read(s.log, [this](const log_outcome& read) { on_log_read(read); }, this);
+    reading_ = new background_log_read(
+        s.log, [this](const log_outcome& read) { on_log_read(read); }, this);
     reading_->start();
 }
 

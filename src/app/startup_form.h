@@ -15,10 +15,10 @@ class startup_form : public game_window {
     Q_OBJECT
 public:
     // When the screen does its work on the score log (creating it when missing, collecting the players). The
-    // game opens the title `after_first_paint`, so it shows at once however long the log; the log is then read
-    // on a thread of its own while the title goes on, and a hand-over before the players are known waits for
-    // them with a note on the title. A title built on its own (tests, pictures) has no event loop to paint it
-    // and does the work `at_once`.
+    // game opens the title `after_first_paint`, so it shows at once however long the log; the log is then
+    // read on a thread of its own while the title goes on, and a hand-over before the players are known waits
+    // for them with a note on the title. A title built on its own (tests, pictures) has no event loop to
+    // paint it and does the work `at_once`.
     enum class log_work { at_once, after_first_paint };
     explicit startup_form(services& s, log_work when = log_work::at_once);
 

@@ -101,7 +101,8 @@ icu::UnicodeString skeleton(const icu::UnicodeString& text) {
 }
 
 bool has_high_bytes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace

@@ -74,7 +74,9 @@ bool score_log_cache::still_the_file_read(const log_reader& reader) const {
 }
 
 void score_log_cache::remember_last(std::string_view before, std::string_view bytes) {
-    const auto last = [](std::string_view text) { return text.substr(text.size() - std::min(text.size(), kept_to_check)); };
+    const auto last = [](std::string_view text) {
+        return text.substr(text.size() - std::min(text.size(), kept_to_check));
+    };
     read_last_ += last(before);
     read_last_ += last(bytes);
     if (read_last_.size() > kept_to_check) read_last_.erase(0, read_last_.size() - kept_to_check);
@@ -155,8 +157,8 @@ std::vector<score_record> score_log_cache::games_of(std::string_view name) const
         const player& p = players_[found->second];
         games.reserve(p.games.size() + 1);
         for (const kept_game& g : p.games)
-            games.push_back({p.name, unpacked_date(g.date), g.game_level, g.time_trial, g.score,
-                             g.hint_delay_seconds});
+            games.push_back(
+                {p.name, unpacked_date(g.date), g.game_level, g.time_trial, g.score, g.hint_delay_seconds});
     }
     if (unended_record_ && unended_record_->player_name == name) games.push_back(*unended_record_);
     return games;

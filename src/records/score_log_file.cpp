@@ -14,8 +14,8 @@
 #include <unordered_set>
 
 #include "navigation/menu_rules.h"
-#include "records/score_log_cache.h"
 #include "records/player_names.h"
+#include "records/score_log_cache.h"
 #include "records/text_encoding.h"
 
 namespace quorvel {
@@ -268,7 +268,8 @@ log_contents log_parser::finish() {
         std::string_view line = carry_;
         if (first_line_ && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
         std::optional<score_record> record;
-        if (classify_unended(line, &record) == unended_line::record && sign_in_takes_name(record->player_name))
+        if (classify_unended(line, &record) == unended_line::record &&
+            sign_in_takes_name(record->player_name))
             contents_.records.push_back(std::move(*record));
         else if (!line.empty())
             ++contents_.skipped_lines;

@@ -47,7 +47,8 @@ TEST(score_log_corpus, every_kept_log_caught_up_in_two_steps_reads_as_the_whole)
                          [&](const score_record& r) { return r.player_name == name; });
             ASSERT_EQ(cache.games_of(name), games) << entry.path().filename() << " split at " << split;
         }
-        EXPECT_EQ(cache.skipped_lines(), whole.skipped_lines) << entry.path().filename() << " split at " << split;
+        EXPECT_EQ(cache.skipped_lines(), whole.skipped_lines)
+            << entry.path().filename() << " split at " << split;
     }
 }
 

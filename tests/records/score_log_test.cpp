@@ -180,10 +180,10 @@ TEST_F(score_log_on_disk, a_record_whose_name_sign_in_refuses_is_skipped_and_cou
         return "\"" + std::string(name) + "\",\"01-01-2026\",1,#FALSE#,100,15\r\n";
     };
     std::string bytes;
-    for (std::string_view refused : {std::string_view("nul\0x", 5), std::string_view("bell\x07"),
-                                     std::string_view("Ann\u200BLee"), std::string_view("\u202Enna"),
-                                     std::string_view("   "), std::string_view("\u00A0\u3000"),
-                                     std::string_view("")})
+    for (std::string_view refused :
+         {std::string_view("nul\0x", 5), std::string_view("bell\x07"), std::string_view("Ann\u200BLee"),
+          std::string_view("\u202Enna"), std::string_view("   "), std::string_view("\u00A0\u3000"),
+          std::string_view("")})
         bytes += line(refused);
     bytes += line("Zo\u00EB Lee") + line(" Cy ");
     std::string unended = line("\u2028"); // the last line without its line end: read by the same rules
