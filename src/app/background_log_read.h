@@ -20,7 +20,6 @@ public:
     ~background_log_read() override;
 
     void start();
-    bool started() const { return started_; }
     // Waits for the read, and gives its answer now if it has not come yet.
     void finish();
 

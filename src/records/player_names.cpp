@@ -10,6 +10,7 @@
 #include <unicode/uspoof.h>
 
 #include "records/score_log_file.h"
+#include "records/text_encoding.h"
 
 namespace quorvel {
 
@@ -98,11 +99,6 @@ icu::UnicodeString skeleton(const icu::UnicodeString& text) {
     icu::UnicodeString out;
     uspoof_getSkeletonUnicodeString(checker, 0, text, out, &status);
     return U_FAILURE(status) ? text : out;
-}
-
-bool has_high_bytes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace

@@ -168,11 +168,6 @@ bool begins_another_hint_delay(int seconds) {
     return false;
 }
 
-bool has_high_bytes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 enum class unended_line { record, cut_short, not_a_record };
 
 // The last line of a log when it has no line end: a record to read, or a record that may have lost the end of
