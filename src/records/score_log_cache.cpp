@@ -65,6 +65,7 @@ void score_log_cache::keep(score_record record) {
 
 bool score_log_cache::still_the_file_read(const log_reader& reader) const {
     if (file_identity_ != reader.identity() || reader.size() < read_to_) return false;
+    if (read_last_.empty()) return true;
     std::string now;
     reader.read_from(read_to_ - read_last_.size(), [&](std::string_view bytes) {
         now.append(bytes.substr(0, read_last_.size() - now.size()));
