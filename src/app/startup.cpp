@@ -1,15 +1,19 @@
 #include "app/startup.h"
 
-#include "records/score_log_file.h"
+#include <utility>
 
 namespace quorvel {
 
 log_outcome collect_players(shared_state& state, const score_log& log) {
     auto created = log.ensure_exists();
-    auto contents = log.read_all();
-    state.player_names = distinct_names(contents.records);
+    return take_players(state, log, std::move(created), log.catch_up());
+}
+
+log_outcome take_players(shared_state& state, const score_log& log, log_outcome created,
+                         const log_outcome& read) {
+    state.player_names = log.player_names();
     if (!created.ok) created.error += "\nScores of this session may not be saved.";
-    return created.ok ? contents.outcome : created;
+    return created.ok ? read : created;
 }
 
 log_outcome start_up(shared_state& state, const score_log& log) {

@@ -116,6 +116,11 @@ startup_form::startup_form(services& services_, log_work when)
         centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"), bold(14),
                       QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
+    reading_scores_label =
+        centred_label(this, "reading_scores_label", QStringLiteral("Reading the scores..."), bold(12),
+                      QRect(0, 352, 632, 28));
+    look::set_text_colour(*reading_scores_label, QColor(255, 255, 255));
+    reading_scores_label->hide();
     mark_decorative(*presenter_shadow_label);
     mark_decorative(*title_shadow_label);
 
@@ -135,7 +140,10 @@ startup_form::startup_form(services& services_, log_work when)
         look::set_text_colour(*label, look::title_blue);
 
     s.state = shared_state{};
-    if (log_work_ == log_work::at_once) read_score_log();
+    if (log_work_ == log_work::at_once) {
+        created_ = s.log.ensure_exists();
+        on_log_read(s.log.catch_up());
+    }
     s.random.reseed_from_clock();
 
     Timer1 = new QTimer(this);
@@ -161,12 +169,25 @@ void startup_form::on_timer1() {
     if (step.hand_over) hand_over();
 }
 
-void startup_form::read_score_log() {
-    if (log_read_) return;
-    log_read_ = true;
-    const log_outcome outcome = collect_players(s.state, s.log);
+void startup_form::start_reading() {
+    if (players_known_ || reading_) return;
+    created_ = s.log.ensure_exists(); // quick, and the thread then reads a log that exists
+    reading_ = new background_log_read(
+        s.log, [this](const log_outcome& read) { on_log_read(read); }, this);
+    reading_->start();
+}
+
+void startup_form::wait_for_log() {
+    start_reading();
+    if (reading_) reading_->finish();
+}
+
+void startup_form::on_log_read(const log_outcome& read) {
+    players_known_ = true;
+    const log_outcome outcome = take_players(s.state, s.log, created_, read);
     // The animation holds still while the player reads the message, as behind every box (game_window).
     if (!outcome.ok) s.ask.warn("Quorvel", outcome.error);
+    if (hand_over_waiting_) hand_over();
 }
 
 void startup_form::paintEvent(QPaintEvent* event) {
@@ -178,7 +199,7 @@ void startup_form::paintEvent(QPaintEvent* event) {
 }
 
 void startup_form::after_first_paint() {
-    read_score_log();
+    start_reading();
     // The sounds load only now, never ahead of the title.
     s.sound.warm_up();
 }
@@ -190,7 +211,13 @@ void startup_form::keyPressEvent(QKeyEvent* event) {
 
 void startup_form::hand_over() {
     if (quiet_unload) return; // already handed over
-    read_score_log();         // the sign-in screen lists the players
+    if (!players_known_) {    // the sign-in screen lists the players: it waits for them
+        hand_over_waiting_ = true;
+        reading_scores_label->show();
+        // Before the first paint nothing shows yet, and the read may as well run to its end at once.
+        if (!painted_) wait_for_log();
+        return;
+    }
     Timer1->stop();
     leave_for(screen_id::name_form);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,16 @@ public:
     // Adds one record after every other; a record never joins a torn last line.
     virtual log_outcome append(const score_record& record) const = 0;
 
-    // Every readable record, in file order; bad lines are skipped and counted.
+    // Every readable record, in file order; bad lines are skipped and counted. Reads the whole file.
     virtual log_contents read_all() const = 0;
+
+    // What the game keeps of the log, so a long log is read once. `catch_up` reads what is new since its last
+    // call (the whole log the first time) and may run off the window's thread; a stop request ends it early.
+    virtual log_outcome catch_up(const std::stop_token& stop = {}) const = 0;
+    // As of the last catch-up: each name once, in the order of its first record.
+    virtual std::vector<std::string> player_names() const = 0;
+    // As of the last catch-up: the player's records, in file order.
+    virtual std::vector<score_record> games_of(std::string_view name) const = 0;
 };
 
 } // namespace quorvel

@@ -83,8 +83,9 @@ void name_form::on_ok() {
 void name_form::on_list_double_click(QListWidgetItem* item) {
     if (!item) return;
     play_if_sound_on(s, sound::Musica);
-    const auto contents = s.log.read_all();
-    leave_for(sign_in_returning_player(s.state, item->text().toStdString(), contents.records));
+    const std::string name = item->text().toStdString();
+    s.log.catch_up(); // games this player finished elsewhere since the title read the log
+    leave_for(sign_in_returning_player(s.state, name, s.log.games_of(name)));
 }
 
 bool name_form::eventFilter(QObject* watched, QEvent* event) {

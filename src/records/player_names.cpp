@@ -7,6 +7,10 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+
+#include "records/score_log_file.h"
+#include "records/text_encoding.h"
 
 namespace quorvel {
 
@@ -48,12 +52,53 @@ icu::UnicodeString trimmed(const icu::UnicodeString& text) {
     return icu::UnicodeString(text, from, to - from);
 }
 
-icu::UnicodeString nfc(const icu::UnicodeString& text) {
+icu::UnicodeString nfkc_casefolded(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
+    const icu::Normalizer2* folder = icu::Normalizer2::getNFKCCasefoldInstance(status);
     if (U_FAILURE(status)) return text;
-    icu::UnicodeString composed = composer->normalize(text, status);
-    return U_FAILURE(status) ? text : composed;
+    icu::UnicodeString folded = folder->normalize(text, status);
+    return U_FAILURE(status) ? text : folded;
+}
+
+// Without the blanks around it, and each run of blanks inside one space.
+icu::UnicodeString blanks_collapsed(const icu::UnicodeString& text) {
+    icu::UnicodeString out;
+    bool blank_before = false;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (u_isUWhiteSpace(c)) {
+            blank_before = !out.isEmpty();
+            continue;
+        }
+        if (blank_before) out.append(u' ');
+        blank_before = false;
+        out.append(c);
+    }
+    return out;
+}
+
+struct spoof_checker_closer {
+    void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+// Made once; a checker that is set up may be used from any thread.
+const USpoofChecker* spoof_checker() {
+    static const std::unique_ptr<USpoofChecker, spoof_checker_closer> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, spoof_checker_closer> made(uspoof_open(&status));
+        if (U_FAILURE(status)) made.reset();
+        return made;
+    }();
+    return checker.get();
+}
+
+icu::UnicodeString skeleton(const icu::UnicodeString& text) {
+    const USpoofChecker* checker = spoof_checker();
+    if (!checker) return text;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString out;
+    uspoof_getSkeletonUnicodeString(checker, 0, text, out, &status);
+    return U_FAILURE(status) ? text : out;
 }
 
 } // namespace
@@ -62,11 +107,15 @@ std::string trimmed_name(std::string_view name) {
     return to_utf8(trimmed(to_unicode(name)));
 }
 
-bool has_invisible_characters(std::string_view name) {
-    const icu::UnicodeString text = to_unicode(name);
+bool sign_in_takes_name(std::string_view name) {
+    if (!name_fits_score_log(name)) return false;
+    // Most names are plain ASCII, and a log holds a million of them: they need no Unicode.
+    if (!has_high_bytes(name)) return name.find_first_not_of(' ') != std::string_view::npos;
+    const icu::UnicodeString text = trimmed(to_unicode(name));
+    if (text.isEmpty()) return false;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
-        if (is_invisible(text.char32At(i))) return true;
-    return false;
+        if (is_invisible(text.char32At(i))) return false;
+    return true;
 }
 
 std::string look_alike_key(std::string_view name) {
@@ -74,9 +123,8 @@ std::string look_alike_key(std::string_view name) {
     icu::UnicodeString visible;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
         if (!is_invisible(text.char32At(i))) visible.append(text.char32At(i));
-    icu::UnicodeString key = nfc(trimmed(visible));
-    key.foldCase(U_FOLD_CASE_DEFAULT);
-    return to_utf8(nfc(key)); // folding can undo a composition ("ǰ" and its like)
+    // Compatibility forms can hold blanks (a no-break space becomes a space), so blanks go after them.
+    return to_utf8(skeleton(blanks_collapsed(nfkc_casefolded(visible))));
 }
 
 std::vector<std::string> sorted_as_people_read(std::vector<std::string> names, const char* locale) {

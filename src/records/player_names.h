@@ -11,13 +11,18 @@ namespace quorvel {
 // Without the blanks (of any script) around it.
 std::string trimmed_name(std::string_view name);
 
-// Characters that show nothing or break a line: control and format characters (zero-width, direction marks
-// and overrides), line and paragraph separators. A name with them looks like another name.
-bool has_invisible_characters(std::string_view name);
+// Whether sign-in would take the name as a new player's, leaving aside the names already known: something
+// visible once the blanks around it are gone, and nothing that breaks a record or hides in it (control and
+// format characters such as zero-width marks and direction overrides, line and paragraph separators: a name
+// with them looks like another name). The log's
+// reader passes over records whose name this refuses, as no game of ours wrote them.
+bool sign_in_takes_name(std::string_view name);
 
-// The form in which two names that look alike are equal: trimmed, without invisible characters, composed
-// (NFC) and fully case-folded, so "Ann " and "ann", "RENÉ" with a separate accent and "René", "STRASSE" and
-// "Straße" meet.
+// The form in which two names that look alike are equal: without invisible characters, in compatibility form
+// and fully case-folded (NFKC_Casefold), blanks of any kind trimmed and each run of them inside made one
+// space, then the confusable skeleton of Unicode's security mechanisms. So "Ann " and "ann", "ＡＮＮ" and
+// "Ann", "Ann  Lee" and "Ann Lee" with a no-break space, "RENÉ" with a separate accent and "René", "STRASSE"
+// and "Straße", and "Zoë" with a Cyrillic о and "Zoë" all meet.
 std::string look_alike_key(std::string_view name);
 
 // As a person sorts a list of names: case aside, accented letters beside their plain ones, in the order of

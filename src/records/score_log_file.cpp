@@ -19,6 +19,8 @@
 #include <unordered_set>
 
 #include "navigation/menu_rules.h"
+#include "records/player_names.h"
+#include "records/score_log_cache.h"
 #include "records/text_encoding.h"
 
 namespace quorvel {
@@ -192,7 +194,7 @@ void log_parser::take_line(std::string_view line) {
         if (line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
     }
     if (line.empty()) return;
-    if (auto record = parse_record(line))
+    if (auto record = parse_record(line); record && sign_in_takes_name(record->player_name))
         contents_.records.push_back(std::move(*record));
     else
         ++contents_.skipped_lines;
@@ -247,7 +249,7 @@ log_contents log_parser::finish() {
     } else if (!carry_.empty()) {
         std::string_view line = carry_;
         if (first_line_ && line.starts_with(utf8_mark)) line.remove_prefix(utf8_mark.size());
-        if (auto record = parse_record(line))
+        if (auto record = parse_record(line); record && sign_in_takes_name(record->player_name))
             contents_.records.push_back(std::move(*record));
         else if (!line.empty())
             ++contents_.skipped_lines;
@@ -278,7 +280,21 @@ bool name_fits_score_log(std::string_view name) {
 }
 
 score_log_file::score_log_file(std::filesystem::path file, std::chrono::milliseconds lock_limit)
-    : file_(std::move(file)), lock_limit_(lock_limit) {}
+    : file_(std::move(file)), lock_limit_(lock_limit), cache_(std::make_unique<score_log_cache>(file_)) {}
+
+score_log_file::~score_log_file() = default;
+
+log_outcome score_log_file::catch_up(const std::stop_token& stop) const {
+    return cache_->catch_up(stop);
+}
+
+std::vector<std::string> score_log_file::player_names() const {
+    return cache_->player_names();
+}
+
+std::vector<score_record> score_log_file::games_of(std::string_view name) const {
+    return cache_->games_of(name);
+}
 
 namespace {
 
@@ -467,33 +483,56 @@ log_outcome score_log_file::append(const score_record& record) const {
     return {}; // closing the file drops the lock
 }
 
+log_reader::log_reader(const std::filesystem::path& file) : file_(file), fd_(open_log(file, O_RDONLY)) {
+    if (fd_ < 0) {
+        opened_ = failure(file_, "could not be opened for reading", errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        opened_ = failure(file_, "could not be examined", errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        opened_ = not_a_file(file_);
+    } else {
+        size_ = static_cast<std::uint64_t>(info.st_size);
+        identity_ = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    }
+}
+
+log_reader::~log_reader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+log_outcome log_reader::read_from(std::uint64_t from,
+                                  const std::function<bool(std::string_view)>& take) const {
+    if (!opened_.ok) return opened_;
+    constexpr std::size_t piece = 256 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
+    auto at = static_cast<off_t>(from);
+    for (;;) {
+        const auto got = ::pread(fd_, buffer.get(), piece, at);
+        if (got == 0) return {};
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return failure(file_, "could not be read to its end", errno);
+        }
+        at += got;
+        if (!take(std::string_view(buffer.get(), static_cast<std::size_t>(got)))) return {};
+    }
+}
+
 log_contents score_log_file::read_all() const {
-    descriptor file{open_log(file_, O_RDONLY)};
-    if (file.fd < 0) {
-        log_contents contents;
-        contents.outcome = failure(file_, "could not be opened for reading", errno);
-        return contents;
-    }
-    if (!is_regular(file.fd)) {
-        log_contents contents;
-        contents.outcome = not_a_file(file_);
-        return contents;
-    }
+    const log_reader reader(file_);
     log_parser parser;
     try {
-        constexpr std::size_t piece = 256 * 1024;
-        const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
-        for (;;) {
-            const auto got = ::read(file.fd, buffer.get(), piece);
-            if (got == 0) break;
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                const int error = errno;
-                auto contents = parser.take_so_far();
-                contents.outcome = failure(file_, "could not be read to its end", error);
-                return contents;
-            }
-            parser.feed(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+        const log_outcome read = reader.read_from(0, [&](std::string_view bytes) {
+            parser.feed(bytes);
+            return true;
+        });
+        if (!read.ok) {
+            auto contents = parser.take_so_far();
+            contents.outcome = read;
+            return contents;
         }
         return parser.finish();
     } catch (const std::exception&) { // memory ran out: keep what was read, and say that it is not all

@@ -3,14 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/score_log.h"
 
 namespace quorvel {
+
+class score_log_cache;
 
 // The record as one line, CR LF included.
 std::string format_record(const score_record& record);
@@ -34,8 +39,8 @@ public:
     // disk); a whole record there is read. A crash inside the hint delay can leave 10 of 1000 or 5 of 50,
     // which reads as that delay: the game's score is kept, where dropping the line would lose it.
     log_contents finish();
-    // What was read so far, when reading cannot go on.
-    log_contents take_so_far() noexcept { return std::move(contents_); }
+    // What was read so far, which the parser then forgets: when reading cannot go on, or a piece at a time.
+    log_contents take_so_far() noexcept { return std::exchange(contents_, {}); }
 
 private:
     void take_line(std::string_view line);
@@ -62,11 +67,37 @@ bool name_fits_score_log(std::string_view name);
 // on a slow network folder for a few hundred, and the window cannot answer while it waits.
 inline constexpr std::chrono::milliseconds score_log_lock_limit{3000};
 
+// The log opened for reading, as it was when opened; it closes when this goes.
+class log_reader {
+public:
+    explicit log_reader(const std::filesystem::path& file);
+    ~log_reader();
+    log_reader(const log_reader&) = delete;
+    log_reader& operator=(const log_reader&) = delete;
+
+    // Why the log cannot be read, when it cannot.
+    const log_outcome& opened() const { return opened_; }
+    std::uint64_t size() const { return size_; }
+    // Device and inode: another file put in the log's place has others.
+    std::pair<std::uint64_t, std::uint64_t> identity() const { return identity_; }
+
+    // Hands the bytes from `from` to the end to `take`, a piece at a time, until `take` answers false.
+    log_outcome read_from(std::uint64_t from, const std::function<bool(std::string_view)>& take) const;
+
+private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+    log_outcome opened_;
+    std::uint64_t size_ = 0;
+    std::pair<std::uint64_t, std::uint64_t> identity_{};
+};
+
 // The score log as the file `math.txt`. Every operation opens and closes the file; nothing stays open.
 class score_log_file final : public score_log {
 public:
     explicit score_log_file(std::filesystem::path file = std::filesystem::path(score_log_file_name),
                             std::chrono::milliseconds lock_limit = score_log_lock_limit);
+    ~score_log_file() override;
 
     const std::filesystem::path& file() const override { return file_; }
 
@@ -82,9 +113,14 @@ public:
     // as it goes, and the outcome says so.
     log_contents read_all() const override;
 
+    log_outcome catch_up(const std::stop_token& stop = {}) const override;
+    std::vector<std::string> player_names() const override;
+    std::vector<score_record> games_of(std::string_view name) const override;
+
 private:
     std::filesystem::path file_;
     std::chrono::milliseconds lock_limit_;
+    std::unique_ptr<score_log_cache> cache_;
 };
 
 // Each name once, in the order of its first record; names differing in case are different players.

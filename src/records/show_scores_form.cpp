@@ -269,8 +269,9 @@ void show_scores_form::fill_report() {
         set_caption(rank_name_label[static_cast<std::size_t>(j)],
                     look::text(ladder_caption(j % rank_count, time_trial)));
 
-    report_ = make_score_report(s.log.read_all().records, state.player_name, state.game_level, time_trial,
-                                state.last_game_score);
+    s.log.catch_up(); // only what was appended since the last read: this game, and others' games
+    report_ = make_score_report(s.log.games_of(state.player_name), state.player_name, state.game_level,
+                                time_trial, state.last_game_score);
 
     high_scores_label->setText(QString::fromStdString(best_scores_caption(report_.best_scores)));
 

@@ -9,13 +9,14 @@ std::optional<name_refusal> check_new_name(const std::string& typed,
                                            const std::vector<std::string>& known_names) {
     const std::string name = trimmed_name(typed);
     if (name.empty()) return name_refusal{"Name", "You must enter your name to play!"};
-    if (!name_fits_score_log(name) || has_invisible_characters(name))
+    if (!sign_in_takes_name(name))
         return name_refusal{"Name", "Sorry, a name cannot contain quotation marks or control characters."};
     const std::string key = look_alike_key(name);
     for (const auto& known : known_names) {
         if (look_alike_key(known) == key)
-            return name_refusal{"Name Error", "Sorry, your first name is already being used by another player.  "
-                                              "Please enter your first and last name."};
+            return name_refusal{"Name Error",
+                                "Sorry, your first name is already being used by another player.  "
+                                "Please enter your first and last name."};
     }
     return std::nullopt;
 }
@@ -55,7 +56,8 @@ screen_id sign_in_returning_player(shared_state& state, const std::string& name,
     state.ten_problem_mode = !state.time_trial_mode;
     state.game_mode = state.time_trial_mode ? 2 : 1;
 
-    // A level beyond the puzzle codes can only come from an edited log; such a player starts at the welcome screen.
+    // A level beyond the puzzle codes can only come from an edited log; such a player starts at the welcome
+    // screen.
     if (!is_puzzle_level(last_level)) return screen_id::welcome_form;
     return resume_puzzle_level(state, last_level);
 }

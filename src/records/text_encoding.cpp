@@ -1,5 +1,6 @@
 #include "records/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -75,6 +76,11 @@ std::string windows1252_to_utf8(std::string_view bytes) {
             append_utf8(out, b);
     }
     return out;
+}
+
+bool has_high_bytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace quorvel

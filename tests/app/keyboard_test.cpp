@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/startup_form.h"
 #include "support/real_screens.h"
 #include "ui/focus_frame.h"
 
@@ -38,7 +39,8 @@ TEST_F(keyboard_only, a_returning_player_signs_in_from_the_title_to_the_welcome_
     ASSERT_TRUE(f.log.append({"Ann Lee", "01-01-2026", 3, false, 400, 15}).ok);
     ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", -1, false, 70, 15}).ok); // last played a warm-up
     screens.open(screen_id::startup_form);
-    press(Qt::Key_Space);
+    press(Qt::Key_Space); // the title has painted, and its read of the log is under way
+    static_cast<startup_form*>(screens.front())->wait_for_log();
     ASSERT_EQ(front(), "name_form");
     EXPECT_EQ(focused_name(), "player_name_textbox") << "a new player types at once";
 
@@ -49,6 +51,22 @@ TEST_F(keyboard_only, a_returning_player_signs_in_from_the_title_to_the_welcome_
     EXPECT_EQ(front(), "welcome_form");
     EXPECT_EQ(f.state.player_name, "Bob");
     EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica});
+}
+
+// Another game on the classroom's log finishes while this one shows the sign-in list: signing in counts it.
+TEST_F(keyboard_only, a_game_logged_elsewhere_after_the_title_read_the_log_counts_at_sign_in) {
+    ASSERT_TRUE(f.log.append({"Bob", "01-01-2026", -1, false, 70, 15}).ok);
+    screens.open(screen_id::startup_form);
+    press(Qt::Key_Space);
+    static_cast<startup_form*>(screens.front())->wait_for_log();
+    ASSERT_EQ(front(), "name_form");
+
+    const score_log_file other_game(f.log.file());
+    ASSERT_TRUE(other_game.append({"Bob", "01-02-2026", 7, false, 900, 15}).ok);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), "threeD4") << "Bob's last game is now level 7";
+    EXPECT_EQ(f.state.games_played, 2);
 }
 
 TEST_F(keyboard_only, return_in_the_name_box_still_signs_a_new_player_in) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/real_game.h"
+#include "app/startup_form.h"
 
 #include "support/real_screens.h"
 
@@ -66,6 +67,7 @@ TEST_F(program_start, the_window_icon_comes_after_the_titles_first_paint) {
     EXPECT_FALSE(title->windowIcon().isNull());
 
     QTest::keyClick(title, Qt::Key_Space);
+    static_cast<startup_form*>(title)->wait_for_log(); // the key waits for the log read since the paint
     ASSERT_EQ(front(), "name_form");
     EXPECT_EQ(screens.front()->windowIcon().name(), icon_name) << "the next screen has it too";
 

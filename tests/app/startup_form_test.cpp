@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <condition_variable>
+#include <mutex>
 
 #include "records/name_form.h"
 
@@ -193,8 +195,9 @@ TEST_F(title_screen_of_the_game, reads_the_log_and_readies_the_sounds_after_its_
     EXPECT_EQ(f.sound.warm_ups, 0);
 
     first_paint();
-    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
     EXPECT_EQ(f.sound.warm_ups, 1);
+    screen->wait_for_log(); // read on its own thread meanwhile
+    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
 
     first_paint(); // later paints change nothing
     EXPECT_EQ(f.state.player_count(), 3);
@@ -205,6 +208,80 @@ TEST_F(title_screen_of_the_game, a_key_before_the_first_paint_reads_the_log_befo
     QTest::keyClick(screen.get(), Qt::Key_Space);
     EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
     EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
+}
+
+// A log whose reading goes on until the test lets it end (or the read is told to stop).
+class held_log : public score_log {
+public:
+    explicit held_log(std::filesystem::path file) : log_(std::move(file)) {}
+
+    const std::filesystem::path& file() const override { return log_.file(); }
+    log_outcome ensure_exists() const override { return log_.ensure_exists(); }
+    log_outcome append(const score_record& r) const override { return log_.append(r); }
+    log_contents read_all() const override { return log_.read_all(); }
+    std::vector<std::string> player_names() const override { return log_.player_names(); }
+    std::vector<score_record> games_of(std::string_view name) const override { return log_.games_of(name); }
+
+    log_outcome catch_up(const std::stop_token& stop) const override {
+        {
+            std::unique_lock lock(mutex_);
+            if (!held_.wait(lock, stop, [this] { return released_; })) return {};
+        }
+        return log_.catch_up(stop);
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        held_.notify_all();
+    }
+
+private:
+    score_log_file log_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable_any held_;
+    bool released_ = false;
+};
+
+// A classroom's log takes a while to read; the title goes on meanwhile, and a key waits for the players.
+class title_screen_over_a_long_log : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log_four_games(log);
+        screen = std::make_unique<startup_form>(bundle, startup_form::log_work::after_first_paint);
+        screen->Timer1->stop();
+        screen->grab();
+        QCoreApplication::processEvents(); // the read starts, and is held
+    }
+
+    fake_services f;
+    held_log log{f.log.file()};
+    services bundle{f.state, f.time, f.random, f.sound, f.ask, f.screens, log};
+    std::unique_ptr<startup_form> screen;
+};
+
+TEST_F(title_screen_over_a_long_log, a_key_waits_for_the_players_with_a_note_and_the_title_goes_on) {
+    EXPECT_FALSE(screen->reading_scores_label->isVisibleTo(screen.get()));
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_TRUE(f.screens.opened.empty());
+    EXPECT_TRUE(screen->reading_scores_label->isVisibleTo(screen.get()));
+    for (int t = 0; t < 80; ++t) // past the tick that hands over
+        screen->on_timer1();
+    EXPECT_TRUE(screen->title_label->isVisibleTo(screen.get()));
+    EXPECT_TRUE(f.screens.opened.empty());
+
+    log.release();
+    screen->wait_for_log();
+    EXPECT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    EXPECT_EQ(f.state.player_names, (std::vector<std::string>{"Ann", "Bob", "ann"}));
+}
+
+TEST_F(title_screen_over_a_long_log, leaving_stops_the_read_without_waiting_for_its_end) {
+    f.ask.answers = {true};
+    EXPECT_TRUE(screen->close());
+    screen.reset(); // would hang here if the read were waited for
+    EXPECT_TRUE(f.state.player_names.empty());
 }
 
 TEST(title_screen_of_the_game_log, a_missing_log_is_created_once_the_title_shows) {

@@ -173,6 +173,28 @@ TEST_F(score_log_on_disk, decodes_windows_1252_lines_and_keeps_utf8_ones) {
     EXPECT_EQ(contents.records[2].player_name, "\xE2\x80\x9CQuoted\xE2\x80\x9D");
 }
 
+// A line edited by hand can hold a name no game of ours writes: sign-in refuses it, so the reader does too,
+// and the name never reaches the sign-in list.
+TEST_F(score_log_on_disk, a_record_whose_name_sign_in_refuses_is_skipped_and_counted) {
+    const auto line = [](std::string_view name) {
+        return "\"" + std::string(name) + "\",\"01-01-2026\",1,#FALSE#,100,15\r\n";
+    };
+    std::string bytes;
+    for (std::string_view refused :
+         {std::string_view("nul\0x", 5), std::string_view("bell\x07"), std::string_view("Ann\u200BLee"),
+          std::string_view("\u202Enna"), std::string_view("   "), std::string_view("\u00A0\u3000"),
+          std::string_view("")})
+        bytes += line(refused);
+    bytes += line("Zo\u00EB Lee") + line(" Cy ");
+    std::string unended = line("\u2028"); // the last line without its line end: read by the same rules
+    unended.resize(unended.size() - 2);
+    write_bytes(log.file(), bytes + unended);
+    const auto contents = log.read_all();
+    EXPECT_EQ(distinct_names(contents.records), (std::vector<std::string>{"Zo\u00EB Lee", " Cy "}))
+        << "names already in the log stay as they are";
+    EXPECT_EQ(contents.skipped_lines, 8);
+}
+
 TEST_F(score_log_on_disk, a_read_only_folder_is_reported_not_swallowed) {
     // Root writes into any folder whatever its mode bits, so it gets a folder of a read-only file system.
     std::filesystem::path file = log.file();

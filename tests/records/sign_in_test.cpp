@@ -66,6 +66,37 @@ TEST(new_name, a_name_that_looks_like_a_known_one_is_refused) {
     EXPECT_FALSE(check_new_name("Rena", known));
 }
 
+// Letters of other scripts or widths that show as the known ones, and blanks that show as one, would split a
+// child's history between two names.
+TEST(new_name, a_look_alike_of_a_known_name_is_refused_and_a_different_name_is_not) {
+    const std::vector<std::string> known = {"Ann", "Ann Lee", "Zo\u00EB"};
+    struct row {
+        std::string typed;
+        bool refused;
+        const char* why;
+    };
+    for (const auto& [typed, refused, why] : std::vector<row>{
+             {"\uFF21\uFF4E\uFF4E", true, "fullwidth letters"},
+             {"\u0410nn", true, "a Cyrillic A"},
+             {"Z\u043E\u00EB", true, "a Cyrillic o"},
+             {"Ann  Lee", true, "two blanks"},
+             {"Ann\u00A0Lee", true, "a no-break space"},
+             {"Ann\u2003\u3000Lee", true, "wide spaces"},
+             {"ANN LEE", true, "capitals"},
+             {"Anna", false, "a longer name"},
+             {"AnnLee", false, "no blank"},
+             {"Ann Leo", false, "another family name"},
+             {"Zoe", false, "no diaeresis"},
+             {"\u0417\u043E\u044F", false, "Zoya in Cyrillic"},
+         }) {
+        const auto refusal = check_new_name(typed, known);
+        EXPECT_EQ(refusal.has_value(), refused) << why;
+        if (refusal) {
+            EXPECT_EQ(refusal->title, "Name Error") << why;
+        }
+    }
+}
+
 TEST(new_name, invisible_characters_are_refused_like_control_characters) {
     for (const std::string& typed :
          {zero_width_space + "Ann", "Ann" + zero_width_joiner + "Lee", right_to_left_override + "nnA",
