@@ -162,11 +162,6 @@ bool is_hint_delay(int seconds) {
     return false;
 }
 
-bool has_high_bytes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF"; // written by an editor that marks UTF-8
 
 } // namespace
