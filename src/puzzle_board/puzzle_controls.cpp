@@ -265,11 +265,18 @@ void puzzle_screen::build_row(QWidget* body, int step) {
     set_focus_shape(*row.error_image, focus_shape::round);
     row.error_dark = named(new dark_disc(body, red_disc), n.error_dark);
     row.error_dark->hide();
-    new click_watch(row.error_image, [this, step] { on_wrong_mark(step); },
-                    {row.error_dark, {}, [this, step] {
-                         auto& r = rows[static_cast<std::size_t>(step - 1)];
-                         r.error_dark->setGeometry(r.error_image->geometry().adjusted(4, 4, -4, -4));
-                     }});
+    const mark_rules pressed_picture{row.error_dark, {}, [this, step] {
+                                         auto& r = rows[static_cast<std::size_t>(step - 1)];
+                                         r.error_dark->setGeometry(
+                                             r.error_image->geometry().adjusted(4, 4, -4, -4));
+                                     }};
+    new click_watch(
+        row.error_image, [this, step] { on_wrong_mark(step); }, pressed_picture);
+    // The words say "Click to try again.", so a click on them redoes the step as the picture does; the
+    // keyboard reaches the picture already.
+    point_with(*row.error_label, cursor_kind::hand);
+    new click_watch(
+        row.error_label, [this, step] { on_wrong_mark(step); }, pressed_picture, reach::mouse_only);
 }
 
 void puzzle_screen::build_buttons(QWidget* body) {
