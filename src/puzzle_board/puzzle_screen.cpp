@@ -285,8 +285,12 @@ void puzzle_screen::on_no_solution() {
         const combat_turn miss =
             answering ? match_.miss(combat_miss::wrong_claim, s.time.now()) : combat_turn{};
         settle(miss);
-        // Once both players have tried, the prompt keeps sending them to the next problem.
-        if (!miss.problem_closed) board_.show_prompt(claim.prompt, prompt_style::warning);
+        // Once both players have tried, the prompt keeps sending them to the next problem; while the other
+        // may steal, nothing can be clicked before their buzz, so it sends them to their key.
+        const auto thief = in_combat() ? match_.stealing() : std::nullopt;
+        if (!miss.problem_closed)
+            board_.show_prompt(thief ? std::string(steal_prompt(*thief)) : claim.prompt,
+                               prompt_style::warning);
     }
     render();
 }
