@@ -254,6 +254,16 @@ TEST(Multiple_Choice_form, tab_visits_the_start_button_then_the_choices_and_the_
     EXPECT_EQ(frame->framed(), nullptr) << "the mouse puts the frame away";
 }
 
+TEST(Multiple_Choice_form, a_mouse_player_sees_no_focus_frame_round_the_first_choice) {
+    warmup_screen w(-1);
+    Multiple_Choice_form& screen = w.open();
+    bring_to_front(screen);
+    w.click("start_image");
+    w.tick1();
+    EXPECT_EQ(focused(), "puzzle_square_2");
+    EXPECT_EQ(screen.findChild<focus_frame*>("focus_frame")->framed(), nullptr);
+}
+
 TEST(Multiple_Choice_form, screen_readers_hear_the_choices_and_their_state_but_no_decoration) {
     warmup_screen w(-4);
     Multiple_Choice_form& screen = w.open();
