@@ -93,10 +93,11 @@ puzzle_layout build_layout(const layout_measures& m) {
 
     const int column = 520;
     l.start = {{column + 6, 8, 96, 96}, {column + 6, 8, 96, 96}};
-    l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 68, 24}};
+    // "SEE HINT" ends clear of the window's right edge.
+    l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 62, 24}};
     // The notes keep clear of the first row's panel on the left and of the window's edge on the right.
     l.hint_label = {column - 8, 156, 114, 56};
-    l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 68, 24}};
+    l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 62, 24}};
     l.second_hint_label = {column - 8, 258, 114, 56};
     // "UNSOLVABLE" under its button, in letters a child can read.
     l.no_solution = {{column + 38, 318, 36, 36}, {column - 4, 355, 112, 16}};

@@ -5,6 +5,7 @@
 #include "navigation/multple_choice_instructions_form.h"
 #include "support/accessibility_reading.h"
 #include "support/screen_test.h"
+#include "ui/focus_frame.h"
 
 namespace quorvel {
 namespace {
@@ -303,6 +304,27 @@ TEST(warmup_tutorial, each_version_has_its_own_texts_and_choices) {
         EXPECT_EQ(text_colour(*s.puzzle_square[2]->label), QColor(255, 255, 0));
         EXPECT_EQ(s.puzzle_square[2]->label->palette().color(QPalette::Window), QColor(255, 0, 255));
     }
+}
+
+// The heading stays clear of "Skip" and of the focus frame round it; the text above the sample ends before
+// "Sample Problem" begins.
+TEST(tutorials, the_heading_and_the_text_keep_clear_of_skip_and_of_the_sample) {
+    const auto check = [](game_window& screen, const char* text) {
+        QLabel* heading = find<QLabel>(screen, "instructions_label");
+        const QRect skip = find<QWidget>(screen, "skip_button")->geometry();
+        EXPECT_LE(painted_text(*heading).right(), skip.left() - focus_ring_width - 2)
+            << heading->text().toStdString();
+        EXPECT_LE(painted_text(*find<QLabel>(screen, text)).bottom(),
+                  painted_text(*find<QLabel>(screen, "sample_problem_label")).top() - 8)
+            << text;
+    };
+    for (const int level : {-1, 0}) {
+        warmup_tutorial t(level);
+        SCOPED_TRACE(level);
+        check(*t.screen, "instructions_for_player");
+    }
+    puzzle_tutorial t;
+    check(*t.screen, "instructions_description");
 }
 
 TEST(warmup_tutorial, the_intermediate_sample_crosses_a_wrong_choice_and_offers_the_answer_at_count_154) {

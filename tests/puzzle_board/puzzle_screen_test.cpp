@@ -485,6 +485,21 @@ TEST(puzzle_screen_layout, every_status_caption_fits_its_box) {
     }
 }
 
+// The offers' captions keep clear of the window's right edge.
+TEST(puzzle_screen_layout, see_hint_keeps_clear_of_the_right_edge) {
+    for (const int level : first_levels) {
+        puzzle_game g({level});
+        g.open();
+        for (const char* name : {"SHOW_FIRST_HINT_LABEL", "show_second_hint_label"}) {
+            auto* label = g.screen->findChild<QLabel*>(QLatin1String(name));
+            if (!label) continue;
+            EXPECT_EQ(label->text(), "SEE HINT");
+            EXPECT_LE(painted_text(*label).right(), puzzle_window_width - 6)
+                << g.variant().screen_name << " " << name;
+        }
+    }
+}
+
 // The hint stands in its note with "HINT" over the step, the step whole or broken before its "=", never the
 // answer alone; the note keeps clear of the window's edge.
 TEST(puzzle_screen_layout, hints_stand_whole_in_their_notes) {
