@@ -128,6 +128,7 @@ void puzzle_screen::begin_game() {
     match_ = {};
     const puzzle_layout& l = variant().layout;
     HINT_LABEL->setGeometry(qrect(in_combat() ? l.hint_label_in_combat : l.hint_label));
+    correct_image->setGeometry(qrect(in_combat() ? l.correct_in_combat : l.correct));
     problem_ = {};
     no_solution_count_ = 0;
     first_offer_ = first_hint_ = second_offer_ = second_hint_ = false;
@@ -489,8 +490,11 @@ void puzzle_screen::render_row(int step) {
     const puzzle_variant& v = variant();
     const board_row& r = board_.row(step);
     auto& row = rows[static_cast<std::size_t>(step - 1)];
-    row.caption->setVisible(r.caption_shown);
-    row.caption_shadow->setVisible(r.caption_shown);
+    // In combat the badge of a point stands over the captions, which it hides rather than mixes its word
+    // with.
+    const bool caption_shown = r.caption_shown && !(in_combat() && pictures_->correct_visible());
+    row.caption->setVisible(caption_shown);
+    row.caption_shadow->setVisible(caption_shown);
     row.panel->setVisible(r.panel_shown);
     for (std::size_t k = 0; k < 2; ++k) {
         const board_slot& slot = r.slots[k];

@@ -121,6 +121,10 @@ puzzle_layout build_layout(const layout_measures& m) {
     const step_row_layout& first = l.rows.front();
     l.hint_label_in_combat = {first.first_slot.left, first.first_slot.top + (m.slot_height - 44) / 2,
                               first.answer.right() - first.first_slot.left, 44};
+    // The captions say nothing new for the two seconds the badge shows.
+    const step_row_layout& last = l.rows.back();
+    l.correct_in_combat = {m.caption_left, first.panel.top, first.panel.left - 2 - m.caption_left,
+                           last.panel.bottom() - first.panel.top};
 
     // Each as wide as its longest caption needs, with room at both ends: "Level  4", "Problem  10 of 10",
     // "Average Score 138", "Time Bonus  38", "Score  138", "Total Score  12345" (a long time trial).

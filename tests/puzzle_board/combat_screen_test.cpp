@@ -282,6 +282,10 @@ TEST(combat_screen, a_right_claim_gives_the_point_or_ends_the_problem_for_both) 
             EXPECT_EQ(g.text("time_bonus"), buzzed ? "Q's Score  1" : "Q's Score  0");
             EXPECT_EQ(g.text("start_label"), "Next Problem");
             EXPECT_TRUE(g.shown("correct_image"));
+            for (const char* panel : {"p_player_border_shape", "q_player_border_shape"})
+                EXPECT_FALSE(g.control("correct_image")->geometry().intersects(g.control(panel)->geometry()))
+                    << "the badge stands clear of " << panel;
+            EXPECT_FALSE(g.shown("step_one_label")) << "the badge takes the captions' place";
             // Nobody may buzz into a problem that is done.
             g.run("p wait10");
             EXPECT_EQ(g.pointer("puzzle_square_0"), Qt::ForbiddenCursor);

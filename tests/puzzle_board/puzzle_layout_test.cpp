@@ -131,6 +131,10 @@ TEST(puzzle_layout, the_combat_panels_fit_beside_the_board_of_a_combat_game) {
         all.insert(all.end(), panels.begin(), panels.end());
         apart({"skip", l.skip_problem}, all, "start");
         apart({"first step", l.hint_label_in_combat}, all, "row ");
+        // The badge of a point covers the captions of the rows, whose steps stay in sight.
+        apart({"correct", l.correct_in_combat}, all, "row ");
+        for (int step = 1; step <= v.step_rows; ++step)
+            EXPECT_FALSE(l.correct_in_combat.overlaps(v.row_layout(step).first_slot)) << step;
     }
 }
 
