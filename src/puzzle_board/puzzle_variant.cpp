@@ -301,9 +301,11 @@ puzzle_variant puzzle_variant::threeDS() {
                              .frame_above = 11,
                              .glide_above = 8,
                              .slot_width = 70,
-                             .slot_height = 44,
-                             .row_pitch = 62,
-                             .first_row_top = 120,
+                             // Four rows between the letters and the prompt line, each panel holding its
+                             // frames whole with a gap before the next.
+                             .slot_height = 40,
+                             .row_pitch = 66,
+                             .first_row_top = 116,
                              .caption_left = 12,
                              .caption_width = 92,
                              .operation_width = 32,
