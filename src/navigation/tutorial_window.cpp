@@ -115,15 +115,14 @@ void tutorial_square::set_text(const QString& digits) {
     label->setText(digits);
 }
 
-dotted_line::dotted_line(QWidget* parent, QPoint from, QPoint to, QColor colour)
+dotted_line::dotted_line(QWidget* parent, const QPolygon& path, QColor colour)
     : QWidget(parent), colour_(colour) {
     pass_clicks_through(*this);
     mark_decorative(*this);
     const int margin = 3;
-    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRect box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
     setGeometry(box);
-    from_ = from - box.topLeft();
-    to_ = to - box.topLeft();
+    path_ = path.translated(-box.topLeft());
     hide();
 }
 
@@ -132,7 +131,8 @@ void dotted_line::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(colour_, 2.5, Qt::DotLine, Qt::RoundCap);
     p.setPen(pen);
-    p.drawLine(from_, to_);
+    // One polyline, so the dots run on evenly round the bends.
+    p.drawPolyline(path_);
 }
 
 tutorial_window::tutorial_window(services& services_, screen_id id, const char* timer_name)
