@@ -166,13 +166,15 @@ tutorial_step_row instructions_form::build_row(const char* prefix, const QString
     row.panel->hide();
     QFont caption_font = look::heading_font();
     caption_font.setPointSize(15);
-    while (QFontMetrics(caption_font).horizontalAdvance(caption) > left_of_rows - 6 - 10)
+    // Ending a few pixels short of the dotted line that runs down beside the rows.
+    const int caption_left = 10;
+    while (QFontMetrics(caption_font).horizontalAdvance(caption) > left_of_rows - 6 - caption_left)
         caption_font.setPointSize(caption_font.pointSize() - 1);
     row.caption = new QLabel(caption, this);
     row.caption->setObjectName(name + QStringLiteral("_label"));
     row.caption->setFont(caption_font);
     look::set_text_colour(*row.caption, colour_of(colour));
-    row.caption->setGeometry(10, top + 8, first_slot_left - 22, 28);
+    row.caption->setGeometry(caption_left, top + 8, first_slot_left - 22, 28);
     row.caption->hide();
 
     // A screen reader hears each number of the step with its place in it, not "4" again after the sample's.
