@@ -19,6 +19,12 @@ constexpr std::array<int, 3> sample_left{160, 220, 280};
 constexpr int sample_equal_left = 332, sample_answer_left = 376;
 constexpr int step_one_top = 236, step_two_top = 326;
 constexpr int first_slot_left = 160, second_slot_left = 256, answer_left = 352;
+// A straight line from the sample's 5 to step two would cut across step one and the red lines, so it runs
+// round them instead: along the narrow strip above the sample, down the gap left of step one's panel (the
+// captions end short of it) and between the two rows into step two's first number.
+constexpr int above_sample = sample_top - 3;
+constexpr int left_of_rows = first_slot_left - 20;
+constexpr int between_rows = (step_one_top + square_side + 8 + step_two_top - 8) / 2;
 // "Continue" and the buttons after it wait in one place, one at a time.
 constexpr QRect button_place{400, 398, 216, 34};
 
@@ -57,16 +63,27 @@ instructions_form::instructions_form(services& services_)
 
     // The dotted lines lie under the rows' panels, so each seems to run into its place in the step.
     const QColor red = colour_of(step_one_red), magenta = colour_of(step_two_magenta);
-    const auto line = [this](QRect from, QRect to, QColor colour, int index) {
-        auto* l = new dotted_line(this, bottom_of(from), top_of(to), colour);
+    const auto line = [this](const QPolygon& path, QColor colour, int index) {
+        auto* l = new dotted_line(this, path, colour);
         l->setObjectName(QStringLiteral("dotted_line_%1").arg(index));
         return l;
     };
+    const auto straight = [](QRect from, QRect to) { return QPolygon({bottom_of(from), top_of(to)}); };
+    const QRect sample_5 = square_at(sample_left[2], sample_top);
+    const QPoint step_two_first = top_of(square_at(first_slot_left, step_two_top));
     dotted_line_to = {
-        line(square_at(sample_left[0], sample_top), square_at(first_slot_left, step_one_top), red, 0),
-        line(square_at(sample_left[1], sample_top), square_at(second_slot_left, step_one_top), red, 1),
-        line(square_at(sample_left[2], sample_top), square_at(first_slot_left, step_two_top), magenta, 2),
-        line(square_at(answer_left, step_one_top), square_at(second_slot_left, step_two_top), magenta, 3),
+        line(straight(square_at(sample_left[0], sample_top), square_at(first_slot_left, step_one_top)), red,
+             0),
+        line(straight(square_at(sample_left[1], sample_top), square_at(second_slot_left, step_one_top)), red,
+             1),
+        line(QPolygon({{sample_5.center().x(), above_sample},
+                       {left_of_rows, above_sample},
+                       {left_of_rows, between_rows},
+                       {step_two_first.x(), between_rows},
+                       step_two_first}),
+             magenta, 2),
+        line(straight(square_at(answer_left, step_one_top), square_at(second_slot_left, step_two_top)),
+             magenta, 3),
     };
 
     build_sample();
@@ -149,13 +166,15 @@ tutorial_step_row instructions_form::build_row(const char* prefix, const QString
     row.panel->hide();
     QFont caption_font = look::heading_font();
     caption_font.setPointSize(15);
-    while (QFontMetrics(caption_font).horizontalAdvance(caption) > first_slot_left - 26)
+    // Ending a few pixels short of the dotted line that runs down beside the rows.
+    const int caption_left = 10;
+    while (QFontMetrics(caption_font).horizontalAdvance(caption) > left_of_rows - 6 - caption_left)
         caption_font.setPointSize(caption_font.pointSize() - 1);
     row.caption = new QLabel(caption, this);
     row.caption->setObjectName(name + QStringLiteral("_label"));
     row.caption->setFont(caption_font);
     look::set_text_colour(*row.caption, colour_of(colour));
-    row.caption->setGeometry(10, top + 8, first_slot_left - 22, 28);
+    row.caption->setGeometry(caption_left, top + 8, first_slot_left - 22, 28);
     row.caption->hide();
 
     // A screen reader hears each number of the step with its place in it, not "4" again after the sample's.

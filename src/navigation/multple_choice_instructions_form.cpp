@@ -1,6 +1,7 @@
 #include "navigation/multple_choice_instructions_form.h"
 
 #include "ui/accessible_controls.h"
+#include "ui/caption_fit.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -51,8 +52,13 @@ multple_choice_instructions_form::multple_choice_instructions_form(services& ser
     Timer1 = script_timer;
     const tutorial_wording& words = wording_of(sample_.version());
     instructions_label = heading(QLatin1String(words.heading));
+    // The advanced text is the longer; both end a line's gap above "Sample Problem".
+    const QRect text_box(16, 48, 600, 66);
     instructions_for_player =
-        text_label("instructions_for_player", QLatin1String(words.instructions), QRect(16, 48, 600, 76));
+        text_label("instructions_for_player", QLatin1String(words.instructions), text_box);
+    const QFont text_font = instructions_for_player->font();
+    instructions_for_player->setFont(fitted(text_font, instructions_for_player->text(), text_box.size(),
+                                            QFontInfo(text_font).pixelSize(), true));
     const QRect button_place{436, 398, 180, 34};
     continue_button = waiting_button("continue_button", QStringLiteral("Continue"), button_place);
     play_button = waiting_button("play_button", QStringLiteral("Play!!!"), button_place);

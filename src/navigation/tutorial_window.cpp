@@ -1,12 +1,13 @@
 #include "navigation/tutorial_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/accessible_controls.h"
+#include "ui/caption_fit.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 
@@ -114,15 +115,14 @@ void tutorial_square::set_text(const QString& digits) {
     label->setText(digits);
 }
 
-dotted_line::dotted_line(QWidget* parent, QPoint from, QPoint to, QColor colour)
+dotted_line::dotted_line(QWidget* parent, const QPolygon& path, QColor colour)
     : QWidget(parent), colour_(colour) {
     pass_clicks_through(*this);
     mark_decorative(*this);
     const int margin = 3;
-    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRect box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
     setGeometry(box);
-    from_ = from - box.topLeft();
-    to_ = to - box.topLeft();
+    path_ = path.translated(-box.topLeft());
     hide();
 }
 
@@ -131,7 +131,8 @@ void dotted_line::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(colour_, 2.5, Qt::DotLine, Qt::RoundCap);
     p.setPen(pen);
-    p.drawLine(from_, to_);
+    // One polyline, so the dots run on evenly round the bends.
+    p.drawPolyline(path_);
 }
 
 tutorial_window::tutorial_window(services& services_, screen_id id, const char* timer_name)
@@ -147,11 +148,10 @@ tutorial_window::tutorial_window(services& services_, screen_id id, const char* 
 QLabel* tutorial_window::heading(const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("instructions_label"));
-    QFont font = look::heading_font();
-    const int room = skip_place.left() - 16 - 8;
-    while (font.pointSize() > 12 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSize(font.pointSize() - 1);
-    label->setFont(font);
+    // Clear of "Skip" and of the focus frame round it, with room for the lean of the last italic letter.
+    const int room = skip_place.left() - focus_ring_width - 10 - 16;
+    const QFont font = look::heading_font();
+    label->setFont(fitted(font, text, QSize(room, 32), QFontInfo(font).pixelSize()));
     look::set_text_colour(*label, look::heading_blue);
     label->adjustSize();
     label->move(16, 10);

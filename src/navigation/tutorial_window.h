@@ -29,16 +29,19 @@ struct tutorial_square {
     hatch_cover* cover;
 };
 
-// A dotted line from a sample number to its place in a step. Clicks pass through it.
+// A dotted line from a sample number to its place in a step, straight or bending round what stands between
+// them. Clicks pass through it.
 class dotted_line : public QWidget {
 public:
-    dotted_line(QWidget* parent, QPoint from, QPoint to, QColor colour);
+    // `path` in the parent's pixels, from the sample number to the step.
+    dotted_line(QWidget* parent, const QPolygon& path, QColor colour);
+    QPolygon path() const { return path_.translated(pos()); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPoint from_, to_; // in the line's own pixels
+    QPolygon path_; // in the line's own pixels
     QColor colour_;
 };
 

@@ -26,7 +26,8 @@ welcome_form::welcome_form(services& services_)
                        "Choice games before playing the Main Puzzle games."),
         QRect(16, 56, 600, 40), 10, Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int text_width = 320, button_x = 344, button_w = 236, row_h = 52;
+    // The buttons leave room on their right for a happy face and "Try Me!" clear of the window's edge.
+    const int text_width = 320, button_x = 340, button_w = 228, row_h = 52;
     int y = 104;
     third_paragraph_label = look::wrapped_label(
         this, "third_paragraph_label", QStringLiteral("If you are still learning basic math, click here."),

@@ -93,10 +93,11 @@ puzzle_layout build_layout(const layout_measures& m) {
 
     const int column = 520;
     l.start = {{column + 6, 8, 96, 96}, {column + 6, 8, 96, 96}};
-    l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 68, 24}};
+    // "SEE HINT" ends clear of the window's right edge.
+    l.first_hint_offer = {{column - 2, 112, 40, 40}, {column + 42, 120, 62, 24}};
     // The notes keep clear of the first row's panel on the left and of the window's edge on the right.
     l.hint_label = {column - 8, 156, 114, 56};
-    l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 68, 24}};
+    l.second_hint_offer = {{column - 2, 216, 40, 40}, {column + 42, 224, 62, 24}};
     l.second_hint_label = {column - 8, 258, 114, 56};
     // "UNSOLVABLE" under its button, in letters a child can read.
     l.no_solution = {{column + 38, 318, 36, 36}, {column - 4, 355, 112, 16}};
@@ -120,6 +121,10 @@ puzzle_layout build_layout(const layout_measures& m) {
     const step_row_layout& first = l.rows.front();
     l.hint_label_in_combat = {first.first_slot.left, first.first_slot.top + (m.slot_height - 44) / 2,
                               first.answer.right() - first.first_slot.left, 44};
+    // The captions say nothing new for the two seconds the badge shows.
+    const step_row_layout& last = l.rows.back();
+    l.correct_in_combat = {m.caption_left, first.panel.top, first.panel.left - 2 - m.caption_left,
+                           last.panel.bottom() - first.panel.top};
 
     // Each as wide as its longest caption needs, with room at both ends: "Level  4", "Problem  10 of 10",
     // "Average Score 138", "Time Bonus  38", "Score  138", "Total Score  12345" (a long time trial).
@@ -296,9 +301,11 @@ puzzle_variant puzzle_variant::threeDS() {
                              .frame_above = 11,
                              .glide_above = 8,
                              .slot_width = 70,
-                             .slot_height = 44,
-                             .row_pitch = 62,
-                             .first_row_top = 120,
+                             // Four rows between the letters and the prompt line, each panel holding its
+                             // frames whole with a gap before the next.
+                             .slot_height = 40,
+                             .row_pitch = 66,
+                             .first_row_top = 116,
                              .caption_left = 12,
                              .caption_width = 92,
                              .operation_width = 32,

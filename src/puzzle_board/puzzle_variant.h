@@ -106,6 +106,7 @@ struct puzzle_layout {
     combat_panel_layout q_panel;
     pixel_rect skip_problem;
     pixel_rect hint_label_in_combat;
+    pixel_rect correct_in_combat; // over the step captions, clear of both panels and of every slot
 
     // Frames are drawn this far left of and above the square, slot or answer they surround.
     int frame_left = 4;

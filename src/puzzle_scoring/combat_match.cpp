@@ -46,6 +46,12 @@ std::string too_long_prompt(combat_player who) {
                                    : "Sorry, Player Q, you took too long to answer.";
 }
 
+std::string_view steal_prompt(combat_player who) {
+    return who == combat_player::p
+               ? "Oops, there is an answer.  Player P, press the \"P\" key if you see it."
+               : "Oops, there is an answer.  Player Q, press the \"Q\" key if you see it.";
+}
+
 std::string status_points_caption(combat_player who, int points) {
     return (who == combat_player::p ? "P's Score  " : "Q's Score  ") + plain_text(points);
 }
@@ -54,6 +60,11 @@ std::optional<combat_player> combat_match::answering() const {
     if (side(combat_player::p).answering) return combat_player::p;
     if (side(combat_player::q).answering) return combat_player::q;
     return std::nullopt;
+}
+
+std::optional<combat_player> combat_match::stealing() const {
+    if (phase_ != combat_phase::steal) return std::nullopt;
+    return side(combat_player::p).grey ? combat_player::q : combat_player::p;
 }
 
 void combat_match::start_problem() {

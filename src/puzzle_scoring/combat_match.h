@@ -49,6 +49,8 @@ inline constexpr std::string_view skip_problem_caption = "Skip Problem";
 std::string_view instructions_caption(combat_player who);
 std::string_view buzz_prompt(combat_player who);
 std::string too_long_prompt(combat_player who);
+// After a wrong claim while the other player may steal: the board takes no click until that player buzzes.
+std::string_view steal_prompt(combat_player who);
 // total_game_score_label for P, time_bonus for Q.
 std::string status_points_caption(combat_player who, int points);
 
@@ -81,6 +83,8 @@ public:
     const combat_side& side(combat_player who) const { return sides_[index(who)]; }
     int points(combat_player who) const { return side(who).points; }
     std::optional<combat_player> answering() const;
+    // The player whose buzz a steal waits for; none outside a steal.
+    std::optional<combat_player> stealing() const;
     int buzz_count() const { return buzz_count_; }
     // The screen takes the P and Q keys before its controls.
     bool key_capture() const { return phase_ == combat_phase::open || phase_ == combat_phase::steal; }

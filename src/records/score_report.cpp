@@ -149,8 +149,9 @@ report_game_names report_game_names_for(int game_level) {
     }
 }
 
-std::string report_window_caption(int game_level, const std::string& first_name) {
-    return "Quorvel / " + report_game_names_for(game_level).game + " / " + first_name + " Playing";
+std::string report_window_caption(int game_level, bool time_trial, const std::string& first_name) {
+    return "Quorvel / " + report_game_names_for(game_level).game + " / " +
+           (time_trial ? "Time Trial Game" : "Ten Problem Game") + " / " + first_name + " Playing";
 }
 
 promotion_texts promotion_texts_for(const score_report& report, const std::string& first_name) {

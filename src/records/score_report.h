@@ -69,7 +69,9 @@ struct report_game_names {
 };
 
 report_game_names report_game_names_for(int game_level);
-std::string report_window_caption(int game_level, const std::string& first_name);
+// The game and its mode, by the names the Options menu gives them, so a teacher reading a report knows which
+// ladder it ranks on.
+std::string report_window_caption(int game_level, bool time_trial, const std::string& first_name);
 
 struct promotion_texts {
     std::string congratulations;

@@ -278,7 +278,8 @@ void show_scores_form::fill_report() {
     const auto names = report_game_names_for(state.game_level);
     set_caption(level_label, QString::fromStdString(names.level));
     set_caption(level_number_label, QString::fromStdString(names.level_number));
-    setWindowTitle(QString::fromStdString(report_window_caption(state.game_level, state.player_first_name)));
+    setWindowTitle(
+        QString::fromStdString(report_window_caption(state.game_level, time_trial, state.player_first_name)));
 
     const auto this_game = this_game_captions(state.last_game_saved);
     set_caption(this_label, look::text(this_game.first));

@@ -20,6 +20,25 @@ kept_beside<focus_shape>& shapes() {
 
 constexpr qreal black_band = 2, white_band = 4;
 
+// The keys that move the focus or press the focused control. Other keys (a combat buzz, a letter typed in a
+// name box) say nothing of where the player looks.
+bool moves_or_presses(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void set_focus_shape(QWidget& control, focus_shape shape) {
@@ -107,22 +126,17 @@ bool focus_frame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         if (!in_window(watched)) break;
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            keyboard_ = true;
-            break;
-        default:
-            break;
-        }
+        // Qt hands the focus on "by Tab" when the focused control hides (the start button as a problem
+        // begins), with no key pressed, so only a shortcut's focus tells of the keyboard here; Tab itself is
+        // seen as a key press.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason) keyboard_ = true;
         follow(static_cast<QWidget*>(watched));
         break;
     case QEvent::FocusOut:
         if (watched == target_) place();
         break;
     case QEvent::KeyPress:
-        if (in_window(watched) && !keyboard_) {
+        if (in_window(watched) && !keyboard_ && moves_or_presses(*static_cast<QKeyEvent*>(event))) {
             keyboard_ = true;
             place();
         }

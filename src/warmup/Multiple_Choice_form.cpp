@@ -126,14 +126,11 @@ void Multiple_Choice_form::build_squares(QWidget* body) {
 
     equal_sign_image = named(new equal_sign_picture(body, QColor(0, 0, 255)), "equal_sign_image");
     equal_sign_image->setGeometry(415, 50, 34, 30);
-    equal_sign_image->hide();
     const QRect answer(462, 42, square_size, square_size);
     answer_square_background = named(new frame_picture(body), "answer_square_background");
     answer_square_background->setGeometry(answer.adjusted(-5, -11, 3, 3));
-    answer_square_background->hide();
     answer_square = make_label(body, "answer_square", answer);
     set_colours(*answer_square, choice_background, choice_digits);
-    answer_square->hide();
 
     for (std::size_t o = 0; o < 4; ++o) {
         sign_image[o] =
@@ -312,12 +309,12 @@ void Multiple_Choice_form::on_start() {
 
 void Multiple_Choice_form::on_square(int square) {
     puzzle_square_yellow->hide();
-    play(game_->click_square(square, s.state.sound_on, s.random));
+    play(game_->click_square(square, s.state.sound_on, s.random, s.time.now()));
     render();
 }
 
 void Multiple_Choice_form::on_sign() {
-    play(game_->click_sign());
+    play(game_->click_sign(s.time.now()));
     render();
 }
 
@@ -406,6 +403,14 @@ void Multiple_Choice_form::render() {
     }
     set_colours(*start_label, std::nullopt, v.start_yellow ? QColor(255, 255, 0) : QColor(Qt::black));
 
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{equal_sign_image, answer_square_background, answer_square})
+        w->setVisible(v.answer_shown);
+    if (v.answer_shown) {
+        const std::string answer = std::to_string(v.answer_value);
+        set_text(*answer_square, answer);
+        set_font(*answer_square, digits[std::min<std::size_t>(answer.size(), 3)]);
+    }
     correct_image->setVisible(v.correct_shown);
     render_chalk_board();
     point_with(*body_, v.busy ? cursor_kind::wait : cursor_kind::normal);

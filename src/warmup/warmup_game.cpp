@@ -44,6 +44,11 @@ void warmup_game::set_instruction(std::string text, instruction_style style) {
     view_.instruction_shown = true;
 }
 
+void warmup_game::say_after_click(std::string text, instruction_style style, double now) {
+    set_instruction(std::move(text), style);
+    click_message_until_ = now + click_message_seconds;
+}
+
 // ---- a new problem ----
 
 warmup_game::start_result warmup_game::click_start(double now, random_source& random) {
@@ -56,6 +61,8 @@ warmup_game::start_result warmup_game::click_start(double now, random_source& ra
     result.sounds.push_back(sound_cue::play(sound::Musica));
     view_.square_shown = {};
     view_.red_cross = {};
+    view_.answer_shown = false;
+    click_message_until_ = 0;
 
     ++problem_count_;
     if (problem_count_ == 1 && choice_.time_trial()) view_.problem_number_label.clear();
@@ -126,14 +133,17 @@ void warmup_game::centre_sign(step_operation op, bool make_visible) {
 
 // ---- clicks ----
 
-sound_cues warmup_game::click_square(int square, bool sound_on, random_source& random) {
+sound_cues warmup_game::click_square(int square, bool sound_on, random_source& random, double now) {
     sound_cues sounds;
     if (square < 0 || square >= warmup_squares || !view_.square_shown[static_cast<std::size_t>(square)])
         return sounds;
+    // A click ends what the last one said; a wrong choice says nothing, and the instruction comes back.
+    click_message_until_ = 0;
     const bool given = square < first_choice_square;
     if (given || !view_.choices_clickable) {
         sounds.push_back(sound_cue::beep());
-        set_instruction(given ? not_a_given_number_text : wait_for_choices_text, instruction_style::warning);
+        say_after_click(given ? not_a_given_number_text : wait_for_choices_text, instruction_style::warning,
+                        now);
         return sounds;
     }
     sounds.push_back(sound_cue::play(sound::Musica));
@@ -143,20 +153,20 @@ sound_cues warmup_game::click_square(int square, bool sound_on, random_source& r
     const int value = view_.square_value[static_cast<std::size_t>(square)];
     if (!kind_.advanced()) {
         if (value == problem_.correct_answer)
-            right_answer(sounds);
+            right_answer(sounds, now);
         else
             wrong_answer(square, sounds);
     } else if (problem_.is_result(value)) {
-        advanced_find(square, sound_on, random, sounds);
+        advanced_find(square, sound_on, random, sounds, now);
     } else {
         wrong_answer(square, sounds);
     }
     return sounds;
 }
 
-sound_cues warmup_game::click_sign() {
-    view_.instruction = not_a_sign_text;
-    view_.instruction_shown = true;
+sound_cues warmup_game::click_sign(double now) {
+    const instruction_style style = view_.style;
+    say_after_click(not_a_sign_text, style, now);
     return {sound_cue::beep_always()};
 }
 
@@ -178,22 +188,23 @@ void warmup_game::hide_choices() {
     }
 }
 
-void warmup_game::right_answer(sound_cues& sounds) {
+void warmup_game::right_answer(sound_cues& sounds, double now) {
     view_.total_shown = true;
     problem_unsolved_ = false;
     view_.correct_shown = true;
-    set_instruction(next_problem_text, instruction_style::guidance);
+    say_after_click(next_problem_text, instruction_style::guidance, now);
     hide_choices();
     answer_operation_ = identify_operation(problem_.correct_answer, problem_.first, problem_.second);
     if (answer_operation_) centre_sign(*answer_operation_, false);
     sounds.push_back(sound_cue::play(sound::tada));
 }
 
-void warmup_game::advanced_find(int square, bool sound_on, random_source& random, sound_cues& sounds) {
+void warmup_game::advanced_find(int square, bool sound_on, random_source& random, sound_cues& sounds,
+                                double now) {
     const int value = view_.square_value[static_cast<std::size_t>(square)];
     view_.total_shown = true;
     ++found_count_;
-    set_instruction(another_solution_text, instruction_style::guidance);
+    say_after_click(another_solution_text, instruction_style::guidance, now);
     view_.square_shown[static_cast<std::size_t>(square)] = false;
     view_.red_cross[static_cast<std::size_t>(square)] = false;
     if (found_count_ == 1) view_.chalk_board_shown = true;
@@ -218,7 +229,7 @@ void warmup_game::advanced_find(int square, bool sound_on, random_source& random
     problem_unsolved_ = false;
     view_.correct_shown = true;
     if (sound_on) sounds.push_back(sound_cue::play(praise_sound(random)));
-    set_instruction(next_problem_text, instruction_style::guidance);
+    say_after_click(next_problem_text, instruction_style::guidance, now);
     hide_choices();
 }
 
@@ -228,7 +239,8 @@ warmup_game::tick_result warmup_game::tick1(double now, int hint_delay_seconds) 
     tick_result result;
     if (!problem_open_) return result;
     view_.choices_clickable = true;
-    set_instruction(std::string(kind_.instruction), instruction_style::guidance);
+    if (now >= click_message_until_)
+        set_instruction(std::string(kind_.instruction), instruction_style::guidance);
     view_.busy = false;
     view_.score_shown = true;
     view_.time_bonus_shown = true;
@@ -268,6 +280,10 @@ void warmup_game::close_problem(double now, tick_result& result) {
 
     view_.start_small = true;
     view_.start_shown = true;
+    if (!kind_.advanced()) {
+        view_.answer_shown = true;
+        view_.answer_value = problem_.correct_answer;
+    }
     const bool goes_on = choice_.time_trial() ? time_used_ < choice_.time_trial_seconds : problem_count_ < 10;
     if (goes_on) {
         view_.start_caption = "Next Problem";

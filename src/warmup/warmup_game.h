@@ -40,6 +40,10 @@ inline constexpr const char* show_scores_text = "Now click on the show scores bu
 // A time trial lasts one minute.
 inline constexpr int warmup_time_trial_seconds = 60;
 
+// What a click says stays this long, unless the next click says something else, before the ticks bring back
+// the kind's instruction: the ticks come every 70 ms, which no child can read in.
+inline constexpr double click_message_seconds = 3;
+
 // What the warm-up screen shows, as the rules leave it after every click and tick.
 struct warmup_view {
     std::array<bool, warmup_squares> square_shown{}; // with its black background
@@ -70,6 +74,11 @@ struct warmup_view {
     bool start_yellow = true; // the caption blinks black and yellow
 
     bool correct_shown = false;
+    // Basic and intermediate: the right answer beside the given numbers once the problem is closed, so the
+    // whole sum stands on the screen.
+    bool answer_shown = false;
+    int answer_value = 0;
+
     bool chalk_board_shown = false;
     std::array<chalk_row, 4> chalk_rows{};
     bool game_over_shown = false; // advanced_game_over, on the chalk board
@@ -98,9 +107,9 @@ public:
     start_result click_start(double now, random_source& random);
 
     // A click on square 0 to 6. The praise sound is drawn only while sound is on.
-    sound_cues click_square(int square, bool sound_on, random_source& random);
+    sound_cues click_square(int square, bool sound_on, random_source& random, double now);
     // A click on a sign image, which is not an answer.
-    sound_cues click_sign();
+    sound_cues click_sign(double now);
 
     struct tick_result {
         sound_cues sounds;
@@ -127,11 +136,12 @@ private:
     void show_signs_for_kind();
     void centre_sign(step_operation op, bool make_visible);
     void wrong_answer(int square, sound_cues& sounds);
-    void right_answer(sound_cues& sounds);
-    void advanced_find(int square, bool sound_on, random_source& random, sound_cues& sounds);
+    void right_answer(sound_cues& sounds, double now);
+    void advanced_find(int square, bool sound_on, random_source& random, sound_cues& sounds, double now);
     void hide_choices();
     void close_problem(double now, tick_result& result);
     void set_instruction(std::string text, instruction_style style);
+    void say_after_click(std::string text, instruction_style style, double now);
 
     game_choice choice_;
     const warmup_kind& kind_;
@@ -155,6 +165,8 @@ private:
     std::optional<step_operation> answer_operation_;
     bool sign_restore_pending_ = false;
     int sign_restore_ticks_ = 0;
+
+    double click_message_until_ = 0;
 
     int start_blink_ticks_ = 0;
     int game_over_ticks_ = 0;

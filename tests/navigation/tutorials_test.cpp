@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QTimer>
+#include <algorithm>
 
 #include "navigation/instructions_form.h"
 #include "navigation/multple_choice_instructions_form.h"
 #include "support/accessibility_reading.h"
 #include "support/screen_test.h"
+#include "ui/focus_frame.h"
 
 namespace quorvel {
 namespace {
@@ -140,6 +142,74 @@ TEST(puzzle_tutorial, builds_the_sample_and_its_steps_with_a_sound_for_each_piec
     }
     EXPECT_EQ(text_of(s, "step_two_answer_label"), "6");
     EXPECT_EQ(text_colour(*s.step_two.answer->label), QColor(255, 255, 0)) << "the target, as on the board";
+}
+
+std::vector<QLineF> segments_of(const dotted_line& line) {
+    const QPolygon path = line.path();
+    std::vector<QLineF> out;
+    for (qsizetype i = 1; i < path.size(); ++i)
+        out.emplace_back(path[i - 1], path[i]);
+    return out;
+}
+
+// Whether the pen, its width included, touches `rect` anywhere along `segment`.
+bool runs_under(const QLineF& segment, QRect rect) {
+    const QRect inked = rect.adjusted(-1, -1, 1, 1);
+    const double length = segment.length();
+    for (double along = 0; along <= length; along += 1)
+        if (inked.contains(segment.pointAt(length > 0 ? along / length : 0).toPoint())) return true;
+    return false;
+}
+
+// The dotted lines shown on the tutorial that cross one another or run under a text, a button or a row other
+// than the rows they join (they run under those, to seem to go into the number).
+std::string tangled_lines(instructions_form& s) {
+    std::vector<std::pair<QRect, QString>> in_the_way;
+    for (QLabel* label : s.findChildren<QLabel*>())
+        if (label->isVisibleTo(&s) && !label->text().isEmpty())
+            in_the_way.emplace_back(painted_text(*label) & label->geometry(), label->objectName());
+    for (QAbstractButton* button : s.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&s)) in_the_way.emplace_back(button->geometry(), button->objectName());
+    std::vector<dotted_line*> lines;
+    for (dotted_line* line : s.dotted_line_to)
+        if (line->isVisibleTo(&s)) lines.push_back(line);
+
+    std::string faults;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const dotted_line* line = lines[i];
+        const QString name = line->objectName();
+        const QPolygon path = line->path();
+        auto blocking = in_the_way;
+        for (const tutorial_step_row* row : {&s.step_one, &s.step_two}) {
+            const QRect panel = row->panel->geometry();
+            if (row->panel->isVisibleTo(&s) && !panel.contains(path.first()) && !panel.contains(path.last()))
+                blocking.emplace_back(panel, row->panel->objectName());
+        }
+        for (const auto& [rect, what] : blocking)
+            if (std::ranges::any_of(segments_of(*line), [&](const QLineF& l) { return runs_under(l, rect); }))
+                faults += (name + " runs under " + what + "; ").toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            for (const QLineF& a : segments_of(*line))
+                for (const QLineF& b : segments_of(*lines[j]))
+                    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection)
+                        faults += (name + " crosses " + lines[j]->objectName() + "; ").toStdString();
+    }
+    return faults;
+}
+
+// A child follows each dotted line from its sample number to its place in a step.
+TEST(puzzle_tutorial, each_dotted_line_can_be_followed_at_every_moment) {
+    puzzle_tutorial t;
+    instructions_form& s = *t.screen;
+    for (const char* button : {"continue_button", "first_step_button", "second_step_button", "play_button"}) {
+        while (!shown(s, button) && t.ticked < 1000) {
+            t.ticks(1);
+            ASSERT_EQ(tangled_lines(s), "") << "tick " << t.ticked;
+        }
+        if (std::string(button) != "play_button") click(s, button);
+    }
+    for (dotted_line* line : s.dotted_line_to)
+        EXPECT_TRUE(line->isVisibleTo(&s)) << "all four were looked at";
 }
 
 TEST(puzzle_tutorial, waits_for_each_button_and_gives_the_next_one_the_focus) {
@@ -303,6 +373,27 @@ TEST(warmup_tutorial, each_version_has_its_own_texts_and_choices) {
         EXPECT_EQ(text_colour(*s.puzzle_square[2]->label), QColor(255, 255, 0));
         EXPECT_EQ(s.puzzle_square[2]->label->palette().color(QPalette::Window), QColor(255, 0, 255));
     }
+}
+
+// The heading stays clear of "Skip" and of the focus frame round it; the text above the sample ends before
+// "Sample Problem" begins.
+TEST(tutorials, the_heading_and_the_text_keep_clear_of_skip_and_of_the_sample) {
+    const auto check = [](game_window& screen, const char* text) {
+        QLabel* heading = find<QLabel>(screen, "instructions_label");
+        const QRect skip = find<QWidget>(screen, "skip_button")->geometry();
+        EXPECT_LE(painted_text(*heading).right(), skip.left() - focus_ring_width - 2)
+            << heading->text().toStdString();
+        EXPECT_LE(painted_text(*find<QLabel>(screen, text)).bottom(),
+                  painted_text(*find<QLabel>(screen, "sample_problem_label")).top() - 8)
+            << text;
+    };
+    for (const int level : {-1, 0}) {
+        warmup_tutorial t(level);
+        SCOPED_TRACE(level);
+        check(*t.screen, "instructions_for_player");
+    }
+    puzzle_tutorial t;
+    check(*t.screen, "instructions_description");
 }
 
 TEST(warmup_tutorial, the_intermediate_sample_crosses_a_wrong_choice_and_offers_the_answer_at_count_154) {

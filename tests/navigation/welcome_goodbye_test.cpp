@@ -46,6 +46,22 @@ TEST(welcome_screen, greets_by_first_name_with_every_text) {
     EXPECT_EQ(screen.palette().color(QPalette::Window), QColor(0, 255, 255));
 }
 
+// Every text keeps clear of the window's edges, "Try Me!" beside the right one too, and every button's
+// caption fits it.
+TEST(welcome_screen, texts_keep_clear_of_the_edges) {
+    fake_services f;
+    f.state.player_first_name = "Mary";
+    welcome_form screen(f.bundle);
+    const QRect inside = screen.rect().adjusted(6, 6, -6, -6);
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        EXPECT_TRUE(inside.contains(painted_text(*label)))
+            << label->objectName().toStdString() << " ends at " << painted_text(*label).right();
+    }
+    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>())
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+}
+
 TEST(welcome_screen, buttons_route_through_tutorials_and_play_musica) {
     struct row {
         const char* button;

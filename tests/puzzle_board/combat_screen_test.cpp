@@ -62,6 +62,9 @@ const std::string p_buzzed = "Player P please click on first number of your solu
 const std::string q_buzzed = "Player Q please click on the first number of your solution.";
 const std::string p_too_long = "Sorry, Player P, you took too long to answer.";
 const std::string q_too_long = "Sorry, Player Q, you took too long to answer.";
+// After a wrong claim nothing can be clicked until the other player buzzes.
+const std::string p_may_steal = "Oops, there is an answer.  Player P, press the \"P\" key if you see it.";
+const std::string q_may_steal = "Oops, there is an answer.  Player Q, press the \"Q\" key if you see it.";
 const std::string next_problem = "Please click on next problem button.";
 const std::string hidden = "(hidden)";
 
@@ -100,12 +103,10 @@ TEST(combat_screen, scripted_matches_on_both_screens) {
                  row{1, "skip p wait30", 0, 0, next_problem, hidden, true},
                  row{1, "p wait9 skip wait30", -1, 0, next_problem, hidden, true},
                  // Claims: only the player who owns the board; a second wrong claim closes the problem.
-                 row{3, "q claim", 0, -1, "Oops, there is an answer.  Click on the correct number.",
-                     "Steal Time 15", false},
+                 row{3, "q claim", 0, -1, p_may_steal, "Steal Time 15", false},
                  row{3, "q wait9 p claim", -1, -1, next_problem, hidden, true},
                  // A square clicked before a buzz is refused and leaves the claim to the player who buzzes.
-                 row{3, "square p claim", -1, 0, "Oops, there is an answer.  Click on the correct number.",
-                     "Steal Time 15", false},
+                 row{3, "square p claim", -1, 0, q_may_steal, "Steal Time 15", false},
                  // Points carry over and may go below 0.
                  row{1, "p wait9 wait16 next p solve next q wait9 p wait9", -1, -1, next_problem, hidden,
                      true},
@@ -253,7 +254,9 @@ TEST(combat_screen, a_claim_with_nobody_owning_the_board) {
             } else {
                 // The four-number screen judges it, with no point given or taken.
                 EXPECT_FALSE(g.shown("no_solution_image"));
-                EXPECT_EQ(g.prompt(), "Oops, there is an answer.  Click on the correct number.");
+                EXPECT_EQ(g.prompt(), std::string(script) == "claim"
+                                          ? "Oops, there is an answer.  Click on the correct number."
+                                          : p_may_steal);
             }
             EXPECT_EQ(g.text("total_game_score_label"), "P's Score  0");
             EXPECT_EQ(g.text("time_bonus"),
@@ -279,6 +282,10 @@ TEST(combat_screen, a_right_claim_gives_the_point_or_ends_the_problem_for_both) 
             EXPECT_EQ(g.text("time_bonus"), buzzed ? "Q's Score  1" : "Q's Score  0");
             EXPECT_EQ(g.text("start_label"), "Next Problem");
             EXPECT_TRUE(g.shown("correct_image"));
+            for (const char* panel : {"p_player_border_shape", "q_player_border_shape"})
+                EXPECT_FALSE(g.control("correct_image")->geometry().intersects(g.control(panel)->geometry()))
+                    << "the badge stands clear of " << panel;
+            EXPECT_FALSE(g.shown("step_one_label")) << "the badge takes the captions' place";
             // Nobody may buzz into a problem that is done.
             g.run("p wait10");
             EXPECT_EQ(g.pointer("puzzle_square_0"), Qt::ForbiddenCursor);

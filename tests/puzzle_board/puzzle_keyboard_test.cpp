@@ -145,6 +145,28 @@ TEST(puzzle_screen_keyboard, screen_readers_hear_values_states_and_captions_but_
         EXPECT_EQ(find_heard(tree, decoration), nullptr) << decoration << " only decorates";
 }
 
+// A child with the mouse takes a frame round a square for a choice already made: the frame waits for a key
+// that moves the focus or presses a control.
+TEST(puzzle_screen_keyboard, a_mouse_player_sees_no_focus_frame_until_a_key_moves_the_focus) {
+    for (const game_setup setup :
+         {game_setup{1}, game_setup{5}, game_setup{9}, game_setup{1, game_mode::combat}}) {
+        keyboard_game g(setup);
+        SCOPED_TRACE(g.variant().screen_name + (setup.mode == game_mode::combat ? " combat" : ""));
+        auto* frame = g.screen->findChild<focus_frame*>("focus_frame");
+        ASSERT_NE(frame, nullptr);
+        g.start();
+        g.wait(1);
+        EXPECT_EQ(focused(), "puzzle_square_0") << "the start button went and passed the focus on";
+        EXPECT_EQ(frame->framed(), nullptr);
+        if (setup.mode == game_mode::combat) {
+            type(Qt::Key_P);
+            EXPECT_EQ(frame->framed(), nullptr) << "a buzz moves no focus";
+        }
+        type(Qt::Key_Tab);
+        EXPECT_EQ(frame->framed(), g.control("puzzle_square_1"));
+    }
+}
+
 TEST(puzzle_screen_keyboard, the_combat_keys_keep_their_meaning_whatever_has_the_focus) {
     keyboard_game g({1, game_mode::combat});
     g.start();

@@ -98,6 +98,28 @@ TEST(puzzle_layout, every_control_fits_the_window_and_none_covers_another_shown_
     }
 }
 
+// A row's panel holds the frames of its slots and answer whole, and the panels of neighbouring rows stand
+// apart, so no row hides the bottom of another.
+TEST(puzzle_layout, every_row_panel_holds_its_frames_and_keeps_apart_from_the_next) {
+    for (const auto& v : {puzzle_variant::threeDM(), puzzle_variant::threeD4(), puzzle_variant::threeDS()}) {
+        SCOPED_TRACE(v.screen_name);
+        const puzzle_layout& l = v.layout;
+        for (int step = 1; step <= v.step_rows; ++step) {
+            const step_row_layout& row = v.row_layout(step);
+            const pixel_rect& p = row.panel;
+            for (const pixel_rect& r : {row.first_slot, row.second_slot, row.answer}) {
+                const pixel_rect f = framed(r, l);
+                EXPECT_TRUE(f.left >= p.left + 2 && f.right() <= p.right() - 2 && f.top >= p.top + 2 &&
+                            f.bottom() <= p.bottom() - 2)
+                    << "row " << step << ": frame " << f.top << " to " << f.bottom() << ", panel " << p.top
+                    << " to " << p.bottom();
+            }
+            const pixel_rect below = step < v.step_rows ? v.row_layout(step + 1).panel : l.prompt_line;
+            EXPECT_LT(p.bottom(), below.top) << "row " << step;
+        }
+    }
+}
+
 TEST(puzzle_layout, the_combat_panels_fit_beside_the_board_of_a_combat_game) {
     for (const auto& v : {puzzle_variant::threeDM(), puzzle_variant::threeD4()}) {
         SCOPED_TRACE(v.screen_name);
@@ -131,6 +153,10 @@ TEST(puzzle_layout, the_combat_panels_fit_beside_the_board_of_a_combat_game) {
         all.insert(all.end(), panels.begin(), panels.end());
         apart({"skip", l.skip_problem}, all, "start");
         apart({"first step", l.hint_label_in_combat}, all, "row ");
+        // The badge of a point covers the captions of the rows, whose steps stay in sight.
+        apart({"correct", l.correct_in_combat}, all, "row ");
+        for (int step = 1; step <= v.step_rows; ++step)
+            EXPECT_FALSE(l.correct_in_combat.overlaps(v.row_layout(step).first_slot)) << step;
     }
 }
 

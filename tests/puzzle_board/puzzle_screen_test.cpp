@@ -256,7 +256,12 @@ TEST(puzzle_screen_board, a_picked_number_glides_along_a_trail_of_cubes_while_th
 }
 
 TEST(puzzle_screen_board, a_wrong_start_is_marked_and_redone) {
-    for (const int game_level : first_levels) {
+    struct row {
+        int game_level;
+        const char* redo; // the red picture, or its words "... Click to try again."
+    };
+    for (const auto [game_level, redo] : {row{1, "first_step_error_label"}, row{5, "first_step_error_image"},
+                                          row{9, "first_step_error_label"}}) {
         puzzle_game g({game_level});
         g.open();
         g.start();
@@ -271,6 +276,7 @@ TEST(puzzle_screen_board, a_wrong_start_is_marked_and_redone) {
         EXPECT_EQ(g.digits("first_step_error_label"), QColor(255, 0, 0));
         EXPECT_TRUE(g.shown("first_step_error_image"));
         EXPECT_EQ(g.pointer("first_step_error_image"), Qt::BitmapCursor);
+        EXPECT_EQ(g.pointer("first_step_error_label"), Qt::BitmapCursor) << "the words are clicked too";
         EXPECT_EQ(g.text("instruction_label"), "");
         EXPECT_EQ(g.background(g.item_name(wrong->first_item)), cyan) << "the step stays on the board";
         EXPECT_TRUE(g.shown("first_step_answer_label"));
@@ -284,7 +290,7 @@ TEST(puzzle_screen_board, a_wrong_start_is_marked_and_redone) {
         EXPECT_EQ(g.f.sound.sounds(), sounds{sound::m_error});
         EXPECT_EQ(g.text("instruction_label"), "");
 
-        g.click("first_step_error_image");
+        g.click(redo);
         EXPECT_EQ(g.f.sound.sounds().back(), sound::laserppt);
         EXPECT_FALSE(g.shown("first_step_error_label"));
         EXPECT_FALSE(g.shown("first_step_error_image"));
@@ -475,6 +481,21 @@ TEST(puzzle_screen_layout, every_status_caption_fits_its_box) {
                 EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(caption)),
                           room)
                     << g.variant().screen_name << " " << name << " '" << caption << "'";
+        }
+    }
+}
+
+// The offers' captions keep clear of the window's right edge.
+TEST(puzzle_screen_layout, see_hint_keeps_clear_of_the_right_edge) {
+    for (const int level : first_levels) {
+        puzzle_game g({level});
+        g.open();
+        for (const char* name : {"SHOW_FIRST_HINT_LABEL", "show_second_hint_label"}) {
+            auto* label = g.screen->findChild<QLabel*>(QLatin1String(name));
+            if (!label) continue;
+            EXPECT_EQ(label->text(), "SEE HINT");
+            EXPECT_LE(painted_text(*label).right(), puzzle_window_width - 6)
+                << g.variant().screen_name << " " << name;
         }
     }
 }

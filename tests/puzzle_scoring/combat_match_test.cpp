@@ -144,11 +144,25 @@ TEST(combat_match, the_panels_show_who_owns_the_board_and_who_is_out) {
         const char* script;
         panel p, q;
         bool keys, skip, claim;
+        std::optional<combat_player> thief = std::nullopt; // whose buzz a steal waits for
     };
-    for (const auto& [script, p, q, keys, skip, claim] : {
+    for (const auto& [script, p, q, keys, skip, claim, thief] : {
              row{"", {false, false, true, true}, {false, false, true, true}, true, true, false},
              row{"q@0", {false, true, false, true}, {true, false, false, true}, false, false, true},
-             row{"q@0 t9", {false, false, true, true}, {false, true, false, false}, true, true, false},
+             row{"q@0 t9",
+                 {false, false, true, true},
+                 {false, true, false, false},
+                 true,
+                 true,
+                 false,
+                 combat_player::p},
+             row{"p@0 claim@1",
+                 {false, true, false, false},
+                 {false, false, true, true},
+                 true,
+                 true,
+                 false,
+                 combat_player::q},
              row{"q@0 t9 p@10", {true, false, false, true}, {false, true, false, false}, false, false, true},
              row{"q@0 t9 t25", {false, true, false, false}, {false, true, false, false}, false, false, false},
              row{"skip", {false, true, false, false}, {false, true, false, false}, false, false, false},
@@ -171,6 +185,7 @@ TEST(combat_match, the_panels_show_who_owns_the_board_and_who_is_out) {
         EXPECT_EQ(g.match.key_capture(), keys) << script;
         EXPECT_EQ(g.match.skip_shown(), skip) << script;
         EXPECT_EQ(g.match.claim_clickable(), claim) << script;
+        EXPECT_EQ(g.match.stealing(), thief) << script;
     }
 }
 

@@ -215,8 +215,10 @@ TEST(score_report, the_game_named_in_the_report) {
          }) {
         EXPECT_EQ(report_game_names_for(level), names) << level;
     }
-    EXPECT_EQ(report_window_caption(7, "Kim"), "Quorvel / 4 Numbers Puzzle Game / Kim Playing");
-    EXPECT_EQ(report_window_caption(-4, "Jo"), "Quorvel / Basic Warm-up Game  - Multiplication / Jo Playing");
+    EXPECT_EQ(report_window_caption(7, false, "Kim"),
+              "Quorvel / 4 Numbers Puzzle Game / Ten Problem Game / Kim Playing");
+    EXPECT_EQ(report_window_caption(-4, true, "Jo"),
+              "Quorvel / Basic Warm-up Game  - Multiplication / Time Trial Game / Jo Playing");
 }
 
 // The ladder's labels after each tick, '#' shown and '.' hidden.

@@ -134,16 +134,18 @@ TEST_F(report_screen, captions_name_the_game_and_the_ladders_follow_the_mode) {
         const char *level_label, *level_number, *title, *calculator, *einstein;
     };
     for (const auto& r : {
-             row{7, false, "4 Numbers Game", " LEVEL 3", "Quorvel / 4 Numbers Puzzle Game / Kim Playing",
-                 "  1000   CALCULATOR", "  1230   EINSTEIN"},
-             row{2, true, "3 Numbers Game", " LEVEL 2", "Quorvel / 3 Numbers Puzzle Game / Kim Playing",
-                 "    450   CALCULATOR", "  1250   EINSTEN"},
-             row{-4, true, "Basic Warm-up Game", " Multiplication",
-                 "Quorvel / Basic Warm-up Game  - Multiplication / Kim Playing", "    450   CALCULATOR",
-                 "  1250   EINSTEN"},
-             row{-1, false, "Warm-up Game", "Intermediate ",
-                 "Quorvel / Intermediate Warm-up Game / Kim Playing", "  1000   CALCULATOR",
+             row{7, false, "4 Numbers Game", " LEVEL 3",
+                 "Quorvel / 4 Numbers Puzzle Game / Ten Problem Game / Kim Playing", "  1000   CALCULATOR",
                  "  1230   EINSTEIN"},
+             row{2, true, "3 Numbers Game", " LEVEL 2",
+                 "Quorvel / 3 Numbers Puzzle Game / Time Trial Game / Kim Playing", "    450   CALCULATOR",
+                 "  1250   EINSTEN"},
+             row{-4, true, "Basic Warm-up Game", " Multiplication",
+                 "Quorvel / Basic Warm-up Game  - Multiplication / Time Trial Game / Kim Playing",
+                 "    450   CALCULATOR", "  1250   EINSTEN"},
+             row{-1, false, "Warm-up Game", "Intermediate ",
+                 "Quorvel / Intermediate Warm-up Game / Ten Problem Game / Kim Playing",
+                 "  1000   CALCULATOR", "  1230   EINSTEIN"},
          }) {
         f.state = {};
         screen.reset();

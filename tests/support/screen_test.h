@@ -44,4 +44,15 @@ inline QColor text_colour(QWidget& widget) {
     return widget.palette().color(QPalette::WindowText);
 }
 
+// Where a label paints its text, in its window's pixels: placed by its alignment (and wrapped, if it wraps)
+// within its contents, reaching as far right as the ink of its last letter, which leans out in italics.
+inline QRect painted_text(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    QRect at = metrics.boundingRect(label.contentsRect(), flags, label.text());
+    if (!label.wordWrap())
+        at.setRight(std::max(at.right(), at.left() + metrics.boundingRect(label.text()).right()));
+    return {label.mapTo(label.window(), at.topLeft()), at.size()};
+}
+
 } // namespace quorvel::testing

@@ -154,6 +154,9 @@ TEST(Multiple_Choice_form, a_problem_in_colours_and_pointers_then_a_wrong_choice
     EXPECT_EQ(w.f.sound.beeps(), 1);
 
     w.tick1();
+    EXPECT_EQ(w.text("instruction_label"), "Please wait until all choices are visible.") << "left to be read";
+    w.f.time.advance(click_message_seconds);
+    w.tick1();
     EXPECT_EQ(w.control("puzzle_square_4")->cursor().shape(), Qt::BitmapCursor) << "the hand";
     EXPECT_EQ(w.control("puzzle_square_0")->cursor().shape(), Qt::ForbiddenCursor);
     EXPECT_EQ(w.text("instruction_label"), "Use multiplication to solve.");
@@ -174,10 +177,18 @@ TEST(Multiple_Choice_form, a_problem_in_colours_and_pointers_then_a_wrong_choice
     EXPECT_FALSE(w.shown("Big_red_X_4") || w.shown("puzzle_square_4"));
     EXPECT_TRUE(w.shown("correct_image") && w.shown("total_game_score_label"));
     EXPECT_EQ(w.text("instruction_label"), "Please click on next problem button.");
+    EXPECT_FALSE(w.shown("answer_square"));
     w.tick1();
     EXPECT_EQ(w.text("total_game_score_label"), "Total Score  12");
     EXPECT_EQ(w.text("start_label"), "Next Problem");
     EXPECT_TRUE(w.shown("start_image"));
+    EXPECT_EQ(w.text("instruction_label"), "Please click on next problem button.");
+    // The sum stands whole: 9 x 3 = 27.
+    for (const char* part : {"equal_sign_image", "answer_square", "answer_square_background"})
+        EXPECT_TRUE(w.shown(part)) << part;
+    EXPECT_EQ(w.text("answer_square"), "27");
+    w.click("start_image");
+    EXPECT_FALSE(w.shown("answer_square") || w.shown("equal_sign_image"));
 }
 
 TEST(Multiple_Choice_form, the_keyboard_plays_a_problem_as_the_mouse_does) {
@@ -241,6 +252,16 @@ TEST(Multiple_Choice_form, tab_visits_the_start_button_then_the_choices_and_the_
                   .adjusted(-focus_ring_width, -focus_ring_width, focus_ring_width, focus_ring_width));
     QTest::mouseClick(screen.puzzle_square[0], Qt::LeftButton);
     EXPECT_EQ(frame->framed(), nullptr) << "the mouse puts the frame away";
+}
+
+TEST(Multiple_Choice_form, a_mouse_player_sees_no_focus_frame_round_the_first_choice) {
+    warmup_screen w(-1);
+    Multiple_Choice_form& screen = w.open();
+    bring_to_front(screen);
+    w.click("start_image");
+    w.tick1();
+    EXPECT_EQ(focused(), "puzzle_square_2");
+    EXPECT_EQ(screen.findChild<focus_frame*>("focus_frame")->framed(), nullptr);
 }
 
 TEST(Multiple_Choice_form, screen_readers_hear_the_choices_and_their_state_but_no_decoration) {

@@ -52,7 +52,7 @@ struct warmup_play {
         ADD_FAILURE() << "no choice shows " << value;
         return 0;
     }
-    sound_cues choose(int value) { return game->click_square(square_of(value), state.sound_on, random); }
+    sound_cues choose(int value) { return game->click_square(square_of(value), state.sound_on, random, now); }
     // The first choice that is not right.
     int wrong_value() const {
         for (int i = first_choice_square; i < warmup_squares; ++i) {
@@ -71,7 +71,7 @@ struct warmup_play {
         for (int i = first_choice_square; i < warmup_squares; ++i) {
             const auto k = static_cast<std::size_t>(i);
             if (view().square_shown[k] && game->problem().is_result(view().square_value[k]))
-                game->click_square(i, state.sound_on, random);
+                game->click_square(i, state.sound_on, random, now);
         }
     }
     // A problem from the start click to its closing tick, answered right `seconds` after its start.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "foundation/time_trial_suggestion.h"
 #include "warmup_fixture.h"
 
@@ -87,18 +89,116 @@ TEST(warmup_problem_start, shows_the_problem_and_refuses_early_clicks) {
     EXPECT_EQ(g.choose(12), sound_cues{sound_cue::beep()}) << "before the first tick";
     EXPECT_EQ(v.instruction, wait_for_choices_text);
     EXPECT_EQ(v.style, instruction_style::warning);
-    EXPECT_EQ(g.game->click_square(0, true, g.random), sound_cues{sound_cue::beep()});
+    EXPECT_EQ(g.game->click_square(0, true, g.random, g.now), sound_cues{sound_cue::beep()});
     EXPECT_EQ(v.instruction, not_a_given_number_text);
     EXPECT_TRUE(g.game->problem_unsolved());
 
-    g.tick();
+    g.tick(click_message_seconds);
     EXPECT_TRUE(v.choices_clickable);
     EXPECT_FALSE(v.busy);
     EXPECT_EQ(v.instruction, "Use addition to solve.");
     EXPECT_EQ(v.style, instruction_style::guidance);
-    EXPECT_EQ(g.game->click_sign(), sound_cues{sound_cue::beep_always()});
+    EXPECT_EQ(g.game->click_sign(g.now), sound_cues{sound_cue::beep_always()});
     EXPECT_EQ(v.instruction, not_a_sign_text);
     EXPECT_TRUE(v.signs[0].shown) << "a sign is no answer";
+}
+
+// A click's message is read before the ticks, every 70 ms, bring back the kind's instruction.
+TEST(warmup_click_messages, stay_three_seconds_unless_the_next_click_ends_them) {
+    struct row {
+        const char* what;
+        int game_level;
+        std::vector<double> script;
+        std::function<void(warmup_play&)> click;
+        const char* message;
+    };
+    const std::vector<row> rows{
+        {"too early", -2, addition(7, 5, 3), [](warmup_play& g) { g.choose(12); }, wait_for_choices_text},
+        {"a given number", -2, addition(7, 5, 3),
+         [](warmup_play& g) {
+             g.tick();
+             g.game->click_square(0, true, g.random, g.now);
+         },
+         not_a_given_number_text},
+        {"a sign", -1, intermediate_two_and_two(),
+         [](warmup_play& g) {
+             g.tick();
+             g.game->click_sign(g.now);
+         },
+         not_a_sign_text},
+        {"one of several results", 0, advanced_seven_and_one(),
+         [](warmup_play& g) {
+             g.tick();
+             g.choose(7);
+         },
+         another_solution_text},
+    };
+    for (const auto& [what, level, script, click, message] : rows) {
+        SCOPED_TRACE(what);
+        warmup_play g(level);
+        g.start(script);
+        click(g);
+        const std::string instruction(g.game->kind().instruction);
+        g.tick();
+        EXPECT_EQ(g.view().instruction, message);
+        g.tick(click_message_seconds - 0.2);
+        EXPECT_EQ(g.view().instruction, message) << "still there a moment before 3 seconds";
+        g.tick(0.2);
+        EXPECT_EQ(g.view().instruction, instruction);
+        EXPECT_EQ(g.view().style, instruction_style::guidance);
+
+        // The next click ends it, even one that says nothing itself.
+        warmup_play h(level);
+        h.start(script);
+        click(h);
+        h.tick();
+        h.choose(h.wrong_value());
+        h.tick();
+        EXPECT_EQ(h.view().instruction, instruction);
+    }
+
+    // The message of a solved problem stays: no tick brings the instruction back to a closed problem.
+    warmup_play g(-1);
+    g.start(intermediate_two_and_two());
+    g.tick();
+    g.answer();
+    for (const double after : {0.07, 3.0, 30.0}) {
+        g.tick(after);
+        EXPECT_EQ(g.view().instruction, next_problem_text) << after;
+    }
+}
+
+// The sum stands whole once the problem is closed: the given numbers, the answer's sign, and the answer.
+TEST(warmup_answer_square, shows_the_right_answer_once_the_problem_is_closed) {
+    warmup_play g(-2);
+    g.start(addition(5, 1, 2));
+    g.tick();
+    g.choose(g.wrong_value());
+    g.tick();
+    EXPECT_FALSE(g.view().answer_shown) << "a wrong choice gives nothing away";
+    g.answer();
+    g.tick();
+    EXPECT_TRUE(g.view().answer_shown);
+    EXPECT_EQ(g.view().answer_value, 6);
+    g.start(addition(7, 5, 3));
+    EXPECT_FALSE(g.view().answer_shown) << "gone with the next problem";
+
+    warmup_play intermediate(-1);
+    intermediate.start(intermediate_two_and_two(2));
+    intermediate.tick();
+    intermediate.answer();
+    intermediate.tick();
+    EXPECT_TRUE(intermediate.view().answer_shown);
+    EXPECT_EQ(intermediate.view().answer_value, 1);
+
+    // The advanced game has several answers; its chalk board writes each sum whole.
+    warmup_play advanced(0);
+    advanced.start(advanced_seven_and_one());
+    advanced.tick();
+    advanced.answer();
+    advanced.tick();
+    EXPECT_FALSE(advanced.game->problem_open());
+    EXPECT_FALSE(advanced.view().answer_shown);
 }
 
 TEST(warmup_scoring, each_wrong_choice_halves_the_problem_score) {

@@ -88,6 +88,12 @@ bool play_into(puzzle_screen& screen, manual_clock& time, const std::string& sta
 
     screen.on_start();
     if (state == "rest") return true;
+    if (state == "point") {
+        time.seconds += 2;
+        p.tick2();
+        screen.on_key('p');
+        return p.finish() && screen.correct_image->isVisibleTo(&screen);
+    }
     if (state == "buzz" || state == "steal" || state == "closed") {
         time.seconds += 2;
         p.tick2();

@@ -106,7 +106,9 @@ bool play_warmup_into(Multiple_Choice_form& screen, manual_clock& time, const st
         return true;
     }
     if (state == "right") {
+        // The tick after the answer closes the problem, as a child sees it.
         p.answer();
+        p.tick1();
         return true;
     }
     return false;
