@@ -112,6 +112,12 @@ void game_window::leave_for_new(screen_id next) {
     s.screens.open_afresh(next);
 }
 
+void game_window::leave_for_game(screen_id next) {
+    for (screen_id game : game_screens)
+        if (s.screens.is_open(game)) next = game;
+    leave_for(next);
+}
+
 void game_window::closeEvent(QCloseEvent* event) {
     if (quiet_unload) {
         event->accept();

@@ -24,6 +24,9 @@ public:
     // The same, closing any copy of the next screen that is open and opening a new one: a game's end opens
     // its own score report.
     void leave_for_new(screen_id next);
+    // Closes this screen quietly and leads on to a game: to the game open below it, if there is one, since a
+    // second game beside it would run on with its timers unseen; else to `next`.
+    void leave_for_game(screen_id next);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

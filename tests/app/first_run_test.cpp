@@ -195,9 +195,9 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
     choose("multiple_choice_instructions_menu_1"); // the advanced one, while the intermediate one stands open
     EXPECT_EQ(screens.front(), tutorial) << "the open tutorial comes to the front";
     press("skip_button");
-    ASSERT_EQ(front(), "Multiple_Choice_form");
-    EXPECT_EQ(g.f.state.game_level, -1) << "the warm-up of the tutorial shown";
-    EXPECT_TRUE(game.isVisible());
+    ASSERT_EQ(screens.front(), &game) << "one game at a time: back to the one running";
+    EXPECT_FALSE(screens.is_open(screen_id::Multiple_Choice_form));
+    EXPECT_EQ(g.f.state.game_level, -1) << "the warm-up of the tutorial shown, for the next game";
     EXPECT_EQ(g.f.state.problem_number, 2) << "the game below keeps its problem count";
     EXPECT_EQ(text_of(game, "Problem_number_label"), problem);
 }
