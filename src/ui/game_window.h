@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "foundation/services.h"
 
@@ -27,6 +28,9 @@ public:
     // Closes this screen quietly and leads on to a game: to the game open below it, if there is one, since a
     // second game beside it would run on with its timers unseen; else to `next`.
     void leave_for_game(screen_id next);
+
+    // The level of the game this screen plays, on a screen that plays one.
+    virtual std::optional<int> level_played() const { return std::nullopt; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

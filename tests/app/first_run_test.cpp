@@ -186,7 +186,7 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
     EXPECT_EQ(level_shown(), "Level  3");
     EXPECT_EQ(text_of(game, "Problem_number_label"), problem);
     EXPECT_EQ(g.f.state.problem_number, 2);
-    EXPECT_EQ(g.f.state.game_level, 1) << "for the next game";
+    EXPECT_EQ(g.f.state.game_level, 3) << "the next game here is of the game's own level";
 
     choose("multiple_choice_instructions_menu_0");
     ASSERT_EQ(front(), "multple_choice_instructions_form");
@@ -197,7 +197,7 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
     press("skip_button");
     ASSERT_EQ(screens.front(), &game) << "one game at a time: back to the one running";
     EXPECT_FALSE(screens.is_open(screen_id::Multiple_Choice_form));
-    EXPECT_EQ(g.f.state.game_level, -1) << "the warm-up of the tutorial shown, for the next game";
+    EXPECT_EQ(g.f.state.game_level, 3) << "no warm-up level for the puzzle screen's menus";
     EXPECT_EQ(g.f.state.problem_number, 2) << "the game below keeps its problem count";
     EXPECT_EQ(text_of(game, "Problem_number_label"), problem);
 }
@@ -205,10 +205,10 @@ TEST_F(first_run, a_tutorial_from_the_help_menu_opens_over_the_game_and_leaves_i
 TEST_F(first_run, a_game_played_under_a_tutorial_is_logged_and_reported_as_it_was_chosen) {
     puzzle_screen& game = ann_on_her_second_level_3_problem();
 
-    choose("puzzle_game_instructions_menu"); // its Skip sets level 1 for the next game
+    choose("puzzle_game_instructions_menu");
     press("skip_button");
     ASSERT_EQ(screens.front(), &game);
-    ASSERT_EQ(g.f.state.game_level, 1);
+    g.f.state.game_level = 1; // a screen opened over the game may change the shared choice
     g.finish();
     for (int problem = 3; problem <= 10; ++problem)
         g.play_problem();

@@ -209,6 +209,8 @@ TEST_F(a_run, a_tutorial_over_a_running_game_leads_back_to_it) {
         EXPECT_EQ(open_games(), std::vector<std::string>{"threeD4"});
         EXPECT_TRUE(four.score().problem_running);
         EXPECT_EQ(four.choice().game_level, 6);
+        choose("Ten_Problem_Game_menu"); // a new game from the screen's own menu
+        EXPECT_EQ(puzzle().choice().game_level, 6) << "not the tutorial's level";
     }
 }
 

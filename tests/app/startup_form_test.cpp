@@ -29,12 +29,11 @@ protected:
     }
     void TearDown() override { qDeleteAll(QCoreApplication::instance()->findChildren<title_key_hold*>()); }
 
-    // The hold the title left behind, whose timer the test runs.
-    title_key_hold& hold() {
-        auto* found = QCoreApplication::instance()->findChild<title_key_hold*>();
-        EXPECT_NE(found, nullptr);
-        found->Timer->stop();
-        return *found;
+    // The time of the hold the title left behind runs out.
+    static void end_of_hold() {
+        auto* hold = QCoreApplication::instance()->findChild<title_key_hold*>();
+        ASSERT_NE(hold, nullptr);
+        hold->on_timer();
     }
 
     void ticks(int n) {
@@ -177,7 +176,7 @@ TEST_F(title_screen, a_key_pressed_as_the_title_hands_over_by_itself_is_the_skip
 TEST_F(title_screen, once_the_hand_over_has_passed_a_key_is_the_next_screens) {
     ticks(73);
     name_form sign_in(f.bundle);
-    hold().on_timer();
+    end_of_hold();
     QTest::keyClick(sign_in.player_name_textbox, Qt::Key_Return);
     ASSERT_EQ(f.ask.shown.size(), 1u);
     EXPECT_EQ(f.ask.shown[0].text, "You must enter your name to play!");
@@ -192,7 +191,7 @@ TEST_F(title_screen, the_skip_key_is_held_back_only_while_it_is_still_held) {
     for (quint64 ms = 1500; ms <= 3500; ms += 40)
         key_event(box, QEvent::KeyPress, Qt::Key_M, "m", ms, true);
     EXPECT_EQ(box->text(), "");
-    hold().on_timer();
+    end_of_hold();
     key_event(box, QEvent::KeyPress, Qt::Key_M, "m", 3600, true);
     EXPECT_EQ(box->text(), "m");
 }
