@@ -161,9 +161,11 @@ TEST_F(first_run, each_warm_up_tutorial_comes_once) {
     ASSERT_EQ(front(), "Multiple_Choice_form");
     EXPECT_EQ(g.f.state.game_level, -1);
 
+    close_every_window(); // the warm-up ends before the welcome screen comes back
     screens.open(screen_id::welcome_form);
     press("intermediate_button");
     ASSERT_EQ(front(), "Multiple_Choice_form") << "the intermediate tutorial was seen";
+    close_every_window(); // the warm-up ends before the welcome screen comes back
     screens.open(screen_id::welcome_form);
     press("advanced_button");
     ASSERT_EQ(front(), "multple_choice_instructions_form");
