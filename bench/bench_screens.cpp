@@ -31,8 +31,9 @@ namespace {
 }
 
 // As in a game: the sign-in screen has been shown (its fonts are loaded), then the puzzle screen opens for
-// the first time in the run.
-[[gnu::noinline]] void first_opening(quorvel::services& services, const quorvel::puzzle_variant& variant) {
+// the first time in the run. The two first openings have the same body, which the compiler would fold into
+// one function under one name, leaving a profile of the other nothing to count: `noipa` keeps each its own.
+[[gnu::noipa]] void first_opening(quorvel::services& services, const quorvel::puzzle_variant& variant) {
     open_puzzle_screen(services, variant);
 }
 
@@ -51,8 +52,8 @@ BENCHMARK_CAPTURE(open_screen, threeDM, &quorvel::puzzle_variant::threeDM)->Unit
 BENCHMARK_CAPTURE(open_screen, threeD4, &quorvel::puzzle_variant::threeD4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_screen, threeDS, &quorvel::puzzle_variant::threeDS)->Unit(benchmark::kMillisecond);
 
-[[gnu::noinline]] void first_opening_after_warm_up(quorvel::services& services,
-                                                   const quorvel::puzzle_variant& variant) {
+[[gnu::noipa]] void first_opening_after_warm_up(quorvel::services& services,
+                                                const quorvel::puzzle_variant& variant) {
     open_puzzle_screen(services, variant);
 }
 

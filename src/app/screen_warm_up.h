@@ -51,6 +51,7 @@ private:
         void open_afresh(screen_id) override {}
         bool can_open(screen_id id) const override { return screens_.can_open(id); }
         bool has_screen(screen_id id) const override { return screens_.has_screen(id); }
+        bool is_open(screen_id) const override { return false; }
         void quit() override {}
 
     private:

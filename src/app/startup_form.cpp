@@ -1,11 +1,10 @@
 #include "app/startup_form.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <optional>
 
 #include "app/startup.h"
+#include "app/title_key_hold.h"
 #include "ui/accessible_controls.h"
 #include "ui/look.h"
 
@@ -52,46 +51,6 @@ void paint_fade(QLabel& text, QLabel& shadow, const fade_colours& colours) {
     look::set_text_colour(text, QColor(colours.text.r, colours.text.g, colours.text.b));
     look::set_text_colour(shadow, QColor(colours.shadow.r, colours.shadow.g, colours.shadow.b));
 }
-
-// The key that skips the title is often still held when sign-in opens, and its repeats would type into the
-// name box (Enter would even try to sign in an empty name). Until that key is let go, it reaches no screen.
-// Repeats are not always marked as such: without detectable auto-repeat the server sends each as a release
-// and a press with the same timestamp, so a press that follows a release at once is a repeat too; a later
-// press is the player's again, and ends the hold.
-class hold_back_key : public QObject {
-public:
-    explicit hold_back_key(int key) : QObject(QCoreApplication::instance()), key_(key) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const auto type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-            return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() != key_) return false;
-        if (key->isAutoRepeat()) return true;
-        if (type == QEvent::KeyRelease) {
-            released_at_ = key->timestamp();
-            return true;
-        }
-        // An event that carries no time (one the program made itself) cannot be a server's repeat.
-        const bool let_go =
-            released_at_ && (key->timestamp() == 0 || key->timestamp() > *released_at_ + repeat_gap_ms);
-        if (!let_go) return true;
-        if (type == QEvent::KeyPress) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    static constexpr quint64 repeat_gap_ms = 20;
-    int key_;
-    std::optional<quint64> released_at_;
-};
 
 } // namespace
 
@@ -166,7 +125,10 @@ void startup_form::on_timer1() {
         title_label->show();
     }
     if (step.title) paint_fade(*title_label, *title_shadow_label, *step.title);
-    if (step.hand_over) hand_over();
+    if (step.hand_over) {
+        if (!quiet_unload) new title_key_hold();
+        hand_over();
+    }
 }
 
 void startup_form::start_reading() {
@@ -205,7 +167,7 @@ void startup_form::after_first_paint() {
 }
 
 void startup_form::keyPressEvent(QKeyEvent* event) {
-    if (!quiet_unload) new hold_back_key(event->key());
+    if (!quiet_unload) new title_key_hold(event->key());
     hand_over();
 }
 

@@ -42,6 +42,11 @@ bool window_navigator::can_open(screen_id id) const {
     return factories_.contains(id);
 }
 
+bool window_navigator::is_open(screen_id id) const {
+    const auto found = open_screens_.find(id);
+    return found != open_screens_.end() && found->second && found->second->isVisible();
+}
+
 void window_navigator::quit() {
     QCoreApplication::exit(0);
 }

@@ -22,6 +22,7 @@ public:
     void open_afresh(screen_id id) override;
     bool can_open(screen_id id) const override;
     bool has_screen(screen_id id) const override { return factories_.contains(id); }
+    bool is_open(screen_id id) const override;
     void quit() override;
 
     // The last screen opened, for tests and for main.

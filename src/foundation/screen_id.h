@@ -38,6 +38,10 @@ enum class close_policy {
 
 close_policy close_policy_of(screen_id id);
 
+// The screens that play a game; only one of them is open at a time.
+inline constexpr screen_id game_screens[] = {screen_id::Multiple_Choice_form, screen_id::threeDM,
+                                             screen_id::threeD4, screen_id::threeDS};
+
 // Help screens open over the screen that called them instead of replacing it.
 bool opens_over_caller(screen_id id);
 

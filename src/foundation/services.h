@@ -83,6 +83,8 @@ public:
     virtual bool can_open(screen_id id) const = 0;
     // Whether the navigator can build the screen itself.
     virtual bool has_screen(screen_id id) const = 0;
+    // Whether the screen is open now, in front or under another.
+    virtual bool is_open(screen_id id) const = 0;
     // Ends the program at once.
     virtual void quit() = 0;
 };

@@ -36,7 +36,6 @@ struct shared_state {
     bool intermediate_warmup_played = false;
     bool advanced_warmup_played = false;
     bool time_trial_tried = false;
-    bool returning_to_scores = false;
     bool no_level_menu_yet = true;
 
     // The game just logged, handed to the score report: its total and whether it was a time trial, which

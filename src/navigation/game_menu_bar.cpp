@@ -258,7 +258,7 @@ void game_menu_bar::build_help_menu() {
         over(add_item(help, "no_solution_menu", QStringLiteral("No Solution Explanation")),
              screen_id::no_solution_form);
     QAction* about = add_item(help, "about_menu", QStringLiteral("About Quorvel"));
-    connect(about, &QAction::triggered, this, [this] { s.ask.inform(about_title, about_text); });
+    connect(about, &QAction::triggered, this, [this] { s.ask.inform(about_title, about_text()); });
 }
 
 void game_menu_bar::apply(const menu_marks& marks) {

@@ -40,7 +40,7 @@ QTextEdit* help_window::scroll_box(const QString& name, const QString& text, QRe
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setFont(look::text_font(10));
-    box->setPlainText(text);
+    box->setPlainText(look::keep_equations_whole(text));
     box->setGeometry(where);
     return box;
 }
@@ -313,10 +313,8 @@ void no_solution_form::on_play() {
         quiet_unload = true;
         close();
         return;
-    case explanation_exit::kind::open_screen:
-        leave_for(exit.next);
-        return;
-    case explanation_exit::kind::stay:
+    case explanation_exit::kind::open_game:
+        leave_for_game(exit.next);
         return;
     }
 }

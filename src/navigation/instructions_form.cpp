@@ -225,9 +225,9 @@ void instructions_form::on_second_step() {
 
 void instructions_form::on_play() {
     play_if_sound_on(s, sound::Musica);
-    // Over a puzzle screen that is open already, the navigator brings that one to the front; its running game
-    // keeps the choice it started with, and what is set here counts from the next game on.
-    leave_for(leave_puzzle_tutorial(s.state));
+    // Over a game that is open already, that game comes back with the choice it started with, and what is set
+    // here counts from the next game on.
+    leave_for_game(leave_puzzle_tutorial(s.state));
 }
 
 void instructions_form::show_row(tutorial_step_row& row) {

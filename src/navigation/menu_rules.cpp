@@ -1,5 +1,7 @@
 #include "navigation/menu_rules.h"
 
+#include <climits>
+
 namespace quorvel {
 
 namespace {
@@ -15,7 +17,7 @@ menu_copy three_number_copy() {
     c.instructions_menu_name = "Instructions_menu";
     c.basic_menu_name = "warmup_menu";
     c.subtraction_caption = "Subtraction";
-    c.intermediate_caption = "Intermediaite Warmup Game";
+    c.intermediate_caption = "Intermediate Warmup Game";
     c.advanced_caption = "Advanced Warmup Game";
     c.has_combat = true;
     c.time_trial_caption = "Time Trial Game";
@@ -86,6 +88,10 @@ menu_copy score_report_copy() {
 }
 
 } // namespace
+
+std::string about_text() {
+    return "Quorvel\n\nVersion 2.8 " + std::to_string(sizeof(void*) * CHAR_BIT) + " bit\n\nVandrel Software";
+}
 
 const menu_copy& menu_copy_for(menu_host host) {
     static const menu_copy copies[] = {three_number_copy(), four_number_copy(), five_number_copy(), warmup_copy(),

@@ -68,9 +68,9 @@ enum class mode_item { ten_problem, time_trial, combat };
 // flag alone.
 void choose_mode(shared_state& state, menu_host host, mode_item item);
 
-// The About box.
+// The About box. The word size is the build's own, so a teacher reads which build runs.
 inline constexpr const char* about_title = "About Quorvel";
-inline constexpr const char* about_text = "Quorvel\n\nVersion 2.8 32 bit\n\nVandrel Software";
+std::string about_text();
 
 // The check marks and enabled items a screen sets as it opens.
 struct menu_marks {

@@ -188,7 +188,7 @@ void multple_choice_instructions_form::on_play() {
     // stood open. `problem_number` is left alone: only the puzzle screens read it, and a puzzle game may be
     // running below this window.
     s.state.game_level = game_level_of(sample_.version());
-    leave_for(screen_id::Multiple_Choice_form);
+    leave_for_game(screen_id::Multiple_Choice_form);
 }
 
 void multple_choice_instructions_form::take(const warmup_sample::response& response) {
@@ -201,7 +201,7 @@ void multple_choice_instructions_form::take(const warmup_sample::response& respo
 }
 
 void multple_choice_instructions_form::render() {
-    solution_label->setText(QString::fromStdString(sample_.prompt()));
+    solution_label->setText(look::keep_equations_whole(QString::fromStdString(sample_.prompt())));
     solution_label->setVisible(sample_.prompt_shown());
     error_label->setVisible(sample_.error_line_shown());
     notice_label->setVisible(sample_.note_shown());

@@ -62,10 +62,8 @@ namespace quorvel {
 
 explanation_exit leave_no_solution_explanation(const shared_state& state) {
     using kind = explanation_exit::kind;
-    if (state.no_level_menu_yet) return {kind::close_only};
-    if (state.returning_to_scores) return {kind::open_screen, screen_id::show_scores_form};
-    if (is_puzzle_level(state.game_level)) return {kind::open_screen, game_screen_for(state.game_level)};
-    return {kind::stay};
+    if (state.no_level_menu_yet || !is_puzzle_level(state.game_level)) return {kind::close_only};
+    return {kind::open_game, game_screen_for(state.game_level)};
 }
 
 } // namespace quorvel

@@ -34,13 +34,13 @@ screen_id leave_puzzle_tutorial(shared_state& state);
 
 namespace quorvel {
 
-// Where the no-solution explanation's "Play!!!" leads.
+// Where the no-solution explanation's "Play!!!" leads. It always leads on: a button that does nothing would
+// leave the child only the close box, which asks to quit the game.
 struct explanation_exit {
     enum class kind {
-        close_only,  // opened from the Help menu before any level choice: the screen below is in front again
-        open_screen, // the score report, or the puzzle screen of `game_level`
-        stay,        // no puzzle level to go to: the button does nothing
-    } what = kind::stay;
+        close_only, // no level chosen yet, or none with no-solution problems: back to the screen below
+        open_game,  // the puzzle screen of `game_level`, the level the player chose
+    } what = kind::close_only;
     screen_id next = screen_id::welcome_form;
 };
 

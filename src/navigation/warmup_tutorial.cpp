@@ -25,7 +25,7 @@ const tutorial_wording& wording_of(tutorial_version version) {
     static const tutorial_wording advanced{
         "Advanced Multiple Choice Warm-up Game Instructions",
         "In this game, you use addition, subtraction, multiplication, or division to solve problems.  There "
-        "will be more than one solution and you must click on ALL sollutions to answer the problem "
+        "will be more than one solution and you must click on ALL solutions to answer the problem "
         "correctly.  "
         "For a sample problem, click continue.",
         {2, 3, 8, 15, 20},

@@ -30,7 +30,6 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     if (variant.has_combat) {
         o.level_item_checked = state.game_level - variant.first_level_code;
         if (combat) {
-            state.hint_delay_seconds = no_hint_delay;
             o.combat_checked = true;
             o.other_games_disabled = true;
         } else if (state.time_trial_mode) {
@@ -47,7 +46,11 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
         o.ten_problem_checked = !state.time_trial_mode;
     }
 
-    if (variant.hint_delay_marks_from_design && !combat)
+    // Combat offers no hint, but leaves the player's own delay in the state for the games after it (and their
+    // score records).
+    if (combat)
+        o.hint_delay_item_checked = no_hint_item;
+    else if (variant.hint_delay_marks_from_design)
         o.hint_delay_item_checked = 2;
     else
         o.hint_delay_item_checked = hint_delay_item(state.hint_delay_seconds);
@@ -64,7 +67,6 @@ puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& var
     o.congratulations_label = "Congratulations, " + state.player_first_name + "!!!";
     o.advanced_well_done_label = "Well Done, " + state.player_first_name + "!!! ";
 
-    if (variant.clears_returning_to_scores) state.returning_to_scores = false;
     state.problem_number = 0;
     return o;
 }

@@ -36,8 +36,8 @@ struct puzzle_opening {
     bool suggest_time_trial = false; // show the suggestion box once, before anything else
 };
 
-// Opens a puzzle screen for a new game: brings the shared state in line (combat turns hints off, the
-// ten-problem flag, the suggestion counted once, `problem_number` 0) and says what to show.
+// Opens a puzzle screen for a new game: brings the shared state in line (the ten-problem flag, the suggestion
+// counted once, `problem_number` 0) and says what to show.
 puzzle_opening open_puzzle_screen(shared_state& state, const puzzle_variant& variant);
 
 // A combat player's score label: "Score " and the points with no blank before them (on the four-number screen

@@ -150,6 +150,7 @@ public:
     const puzzle_variant& variant() const { return board_.variant(); }
     // The level, mode and time limit of the game on the screen, taken when it started.
     const game_choice& choice() const { return choice_; }
+    std::optional<int> level_played() const override { return choice_.game_level; }
     const board_model& board() const { return board_; }
     const puzzle_score& score() const { return *score_; }
     const puzzle_problem& problem() const { return problem_; }

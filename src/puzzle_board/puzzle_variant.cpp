@@ -163,9 +163,9 @@ puzzle_variant puzzle_variant::threeDM() {
     v.game_title = "Three-Number Puzzle Game";
     v.step_colours = {red, magenta};
     v.step_checks = {step_check::one_more_step, step_check::answer_is_target};
-    v.wrong_step_texts = {"Oops, wrong start.  Click to redo.", "Opps, wrong answer.  Click to try again."};
+    v.wrong_step_texts = {"Oops, wrong start.  Click to redo.", "Oops, wrong answer.  Click to try again."};
     v.wrong_step_combat_texts = {"Oops, you are wrong. Click to continue",
-                                 "Opps, wrong answer.  Click to try again."};
+                                 "Oops, wrong answer.  Click to try again."};
     v.slot_guards = {{guard_reaction::prompt, guard_reaction::prompt},
                      {guard_reaction::prompt, guard_reaction::sound_only}};
     v.has_combat = true;
@@ -177,7 +177,6 @@ puzzle_variant puzzle_variant::threeDM() {
     v.answer_not_clickable_style = prompt_style::warning;
     v.wait_style = prompt_style::warning;
     v.first_answer_has_own_operation_prompt = true;
-    v.clears_returning_to_scores = true;
     v.p_player_score_words = "Score ";
     v.q_player_score_words = "Score ";
     v.combat_label_clicks_beep = true;
@@ -284,7 +283,6 @@ puzzle_variant puzzle_variant::threeDS() {
     v.small_digits_above_99 = true;
     v.in_use_squares_guarded = true;
     v.every_prompt_guidance = true;
-    v.clears_returning_to_scores = true;
     v.item_in_use_prompt = "Please select from green squares.";
     v.item_while_pending_prompt = "Please select an operation below.";
     v.square_not_clickable_prompt = valid_square;

@@ -149,7 +149,6 @@ struct puzzle_variant {
         false; // the prompt line goes away when the step before the last is accepted
     bool every_prompt_guidance = false;
     bool hint_delay_marks_from_design = false; // outside combat the menu keeps "15 seconds" checked as drawn
-    bool clears_returning_to_scores = false;
 
     // Prompts that differ between the screens.
     std::string item_in_use_prompt;

@@ -37,7 +37,7 @@ constexpr std::array<ladder_step, rank_count> time_trial_ladder = {{
     {600, "    600   MATH PRO"},
     {750, "    750   MATH WHIZ"},
     {1000, "  1000   MATH GENIUS"},
-    {1250, "  1250   EINSTEN"},
+    {1250, "  1250   EINSTEIN"},
 }};
 
 constexpr std::array<std::string_view, rank_count> promotion_names = {
@@ -118,11 +118,11 @@ std::string best_scores_caption(const std::vector<int>& best_scores) {
 }
 
 std::string last_games_caption(int last_games) {
-    return "YOUR LAST " + signed_text(last_games) + " GAME";
+    return "YOUR LAST " + signed_text(last_games) + (last_games == 1 ? " GAME" : " GAMES");
 }
 
 std::string rank_for_last_games_caption(int last_games) {
-    return "For Your Last " + signed_text(last_games) + " Games";
+    return "For Your Last " + signed_text(last_games) + (last_games == 1 ? " Game" : " Games");
 }
 
 report_game_names report_game_names_for(int game_level) {
@@ -183,7 +183,6 @@ void ladder_animation::tick() {
 }
 
 play_again play_same_level_again(shared_state& state) {
-    state.returning_to_scores = false;
     state.problem_number = 0;
     return {game_screen_for(state.game_level), {sound_cue::play(sound::Musica)}};
 }

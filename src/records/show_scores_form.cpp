@@ -5,6 +5,7 @@
 
 #include "foundation/number_text.h"
 #include "ui/accessible_controls.h"
+#include "ui/caption_fit.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -105,7 +106,6 @@ show_scores_form::show_scores_form(services& services_)
     connect(promotion_timer, &QTimer::timeout, this, &show_scores_form::on_promotion_end);
     connect(PLAY_AGAIN_COMMAND, &QPushButton::clicked, this, &show_scores_form::on_play_again);
 
-    s.state.returning_to_scores = true;
     fill_report();
     play_cues(report_opening_sounds(report_), s.sound, s.state.sound_on);
     if (report_.promoted) {
@@ -178,6 +178,11 @@ void show_scores_form::build_summary_panel() {
         box("your_last_10_game_container", 2,
             {"your_last_10_game_label", QString(), "average_label", QStringLiteral("AVERAGE")},
             your_last_10_game_label, average_label, player_average_score, "player_average_score");
+    // "YOUR LAST  10 GAMES" is wider than the box at the size of the other captions.
+    const QFont last_games_font =
+        fitted(bold(12), QString::fromStdString(last_games_caption(10)), your_last_10_game_label->size(), 16);
+    your_last_10_game_label->setFont(last_games_font);
+    shadow_of(your_last_10_game_label)->setFont(last_games_font);
 }
 
 void show_scores_form::build_ladder_panels() {

@@ -112,6 +112,19 @@ void game_window::leave_for_new(screen_id next) {
     s.screens.open_afresh(next);
 }
 
+void game_window::leave_for_game(screen_id next) {
+    for (screen_id game : game_screens)
+        if (s.screens.is_open(game)) next = game;
+    // Back in the game below, its menus start their next game from its own level, not one that was set for
+    // another screen (a warm-up level on a puzzle screen).
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* below = qobject_cast<game_window*>(window);
+        if (below && below != this && below->id() == next && below->isVisible() && below->level_played())
+            s.state.game_level = *below->level_played();
+    }
+    leave_for(next);
+}
+
 void game_window::closeEvent(QCloseEvent* event) {
     if (quiet_unload) {
         event->accept();

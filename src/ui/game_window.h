@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "foundation/services.h"
 
@@ -24,6 +25,12 @@ public:
     // The same, closing any copy of the next screen that is open and opening a new one: a game's end opens
     // its own score report.
     void leave_for_new(screen_id next);
+    // Closes this screen quietly and leads on to a game: to the game open below it, if there is one, since a
+    // second game beside it would run on with its timers unseen; else to `next`.
+    void leave_for_game(screen_id next);
+
+    // The level of the game this screen plays, on a screen that plays one.
+    virtual std::optional<int> level_played() const { return std::nullopt; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyleOption>
 
 #include "ui/pictures.h"
@@ -110,9 +111,32 @@ QPushButton* push_button(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
+QString keep_equations_whole(const QString& text) {
+    // An operand is a number or a bracket, a sign one of the four, "?" (a sign still to find) or "=".
+    static const QRegularExpression equation(
+        QStringLiteral(R"((?:\d+|\([^()]*\))(?: [-+x/?=] (?:\d+|\([^()]*\)))+)"));
+    // A line may still break after a minus before a non-breaking blank, as after a hyphen: a word joiner
+    // (no width, no glyph) holds the two together.
+    constexpr char16_t word_joiner = u'\u2060';
+    QString kept;
+    kept.reserve(text.size() + 8);
+    qsizetype copied = 0;
+    for (auto it = equation.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        kept += QStringView(text).sliced(copied, found.capturedStart() - copied);
+        for (const QChar c : found.capturedView()) {
+            kept += c == u' ' ? QChar::Nbsp : c;
+            if (c == u'-') kept += word_joiner;
+        }
+        copied = found.capturedEnd();
+    }
+    kept += QStringView(text).sliced(copied);
+    return kept;
+}
+
 QLabel* wrapped_label(QWidget* parent, const char* name, const QString& text, QRect where, int point_size,
                       Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(keep_equations_whole(text), parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(text_font(point_size));
     label->setWordWrap(true);

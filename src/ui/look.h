@@ -33,7 +33,11 @@ void set_text_colour(QWidget& widget, const QColor& colour);
 // A button named as the game names it, with the hand pointer.
 QPushButton* push_button(QWidget* parent, const char* name, const QString& caption, QRect where);
 
-// A word-wrapped text named as the game names it.
+// The text with the blanks inside each equation ("4 - 3 = 1", "(1 + 4) x 5") made non-breaking, so a
+// wrapped line never splits one: "1" at a line's end and "+ 5 = 6" on the next reads as two sums.
+QString keep_equations_whole(const QString& text);
+
+// A word-wrapped text named as the game names it; its equations stay whole on one line.
 QLabel* wrapped_label(QWidget* parent, const char* name, const QString& text, QRect where, int point_size,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 

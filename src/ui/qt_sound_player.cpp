@@ -22,7 +22,10 @@ QString qt_sound_player::source_of(sound s) {
     const QString name =
         QString::fromUtf8(file_name_of(s).data(), static_cast<qsizetype>(file_name_of(s).size()));
     const QFileInfo own(QDir::current(), name);
-    if (own.isFile()) return own.absoluteFilePath();
+    if (own.isFile() && own.size() <= largest_own_sound) return own.absoluteFilePath();
+    if (own.isFile())
+        qWarning("%s is larger than %lld bytes; the game plays its own sound instead",
+                 qPrintable(own.absoluteFilePath()), static_cast<long long>(largest_own_sound));
     return QStringLiteral(":/sounds/") + name;
 }
 

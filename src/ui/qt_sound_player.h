@@ -25,8 +25,12 @@ public:
     // Makes the effects not made yet, one on each turn of the event loop, the title's drumroll first.
     void warm_up() override;
 
-    // Where a sound is read from: the working directory's file, else the built-in resource.
+    // Where a sound is read from: the working directory's file, else the built-in resource. A file larger
+    // than any sound effect needs is refused with a line on standard error, before anything reads it: the
+    // effect would load it whole, and a misnamed recording of an hour would take the game's memory with it.
     static QString source_of(sound s);
+    // Four megabytes: some twenty seconds of CD-quality stereo, several times the longest built-in sound.
+    static constexpr qint64 largest_own_sound = 4 * 1024 * 1024;
 
     // Where the sound module is looked for: beside the program's folder, in lib/games/quorvel.
     static QString module_path();

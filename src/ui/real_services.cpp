@@ -45,7 +45,7 @@ std::unique_ptr<QMessageBox> make_message_box(QMessageBox::Icon icon, const std:
         std::make_unique<QMessageBox>(icon, QString::fromStdString(title), QString::fromStdString(text),
                                       buttons, QApplication::activeWindow());
     box->setDefaultButton(default_button);
-    // A box sizes itself to its text, and a short text ("Quorvel", "Version 2.8 32 bit") leaves the title bar
+    // A box sizes itself to its text, and a short text ("Quorvel", "Version 2.8 64 bit") leaves the title bar
     // too narrow for its title ("Abo… orvel"). The title in bold, with room for the bar's own buttons, sets
     // the least width.
     QFont title_font = box->font();

@@ -79,6 +79,7 @@ public:
     void on_timer2();
 
     const warmup_game& game() const { return *game_; }
+    std::optional<int> level_played() const override { return game_->choice().game_level; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

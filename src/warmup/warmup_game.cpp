@@ -29,7 +29,6 @@ constexpr int hint_never = 1000; // "No Hint"
 warmup_game::warmup_game(shared_state& state)
     : kind_(warmup_kind_of(state.game_level)), suggest_time_trial_(time_trial_suggestion_due(state)) {
     state.time_trial_seconds = warmup_time_trial_seconds;
-    state.returning_to_scores = false;
     choice_ = game_choice_from(state, false);
 
     view_.window_title =

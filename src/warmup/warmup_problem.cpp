@@ -10,7 +10,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view all_four_instruction =
-    "Use addition, subtraction, multiplicaton, or division  to solve.";
+    "Use addition, subtraction, multiplication, or division  to solve.";
 
 const std::array<warmup_kind, 6> kinds{{
     {0, "Advanced Warm-up Game", all_four_instruction, std::nullopt, 3},

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/screen_catalogue.h"
 #include "app/startup_form.h"
@@ -87,6 +88,17 @@ protected:
     }
 
     std::vector<score_record> records() { return g.f.log.read_all().records; }
+
+    // The game screens open now, in front or under another window.
+    static std::vector<std::string> open_games() {
+        std::vector<std::string> names;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* screen = qobject_cast<game_window*>(w);
+            if (screen && screen->isVisible() && std::ranges::count(game_screens, screen->id()))
+                names.push_back(screen->objectName().toStdString());
+        }
+        return names;
+    }
     void expect_the_game_in_the_mode_shown(int start_level, const std::vector<const char*>& items,
                                            bool time_trial);
 
@@ -179,6 +191,88 @@ TEST_F(a_run, ten_problems_chosen_on_the_five_number_screen_after_a_time_trial_o
         1,
         {"Time_Trial_menu", "five_number_level_menu_0", "Ten_Problem_Game_menu", "three_number_level_menu_0"},
         false);
+}
+
+// A tutorial opened from a game's Help menu leads back to that game, which runs on as it was: a second game
+// beside it would run its timers unseen.
+TEST_F(a_run, a_tutorial_over_a_running_game_leads_back_to_it) {
+    for (const char* item : {"puzzle_game_instructions_menu", "multiple_choice_instructions_menu_0",
+                             "multiple_choice_instructions_menu_1"}) {
+        SCOPED_TRACE(item);
+        TearDown();
+        play_level(6);
+        puzzle_screen& four = puzzle();
+        g.start();
+        choose(item);
+        click(front(), "skip_button");
+        EXPECT_EQ(screens.front(), &four);
+        EXPECT_EQ(open_games(), std::vector<std::string>{"threeD4"});
+        EXPECT_TRUE(four.score().problem_running);
+        EXPECT_EQ(four.choice().game_level, 6);
+        choose("Ten_Problem_Game_menu"); // a new game from the screen's own menu
+        EXPECT_EQ(puzzle().choice().game_level, 6) << "not the tutorial's level";
+    }
+}
+
+// A warm-up tutorial over a game leaves a warm-up level in the state; the explanation opened next from the
+// same game's Help menu must still lead somewhere.
+TEST_F(a_run, play_on_the_no_solution_explanation_from_a_games_help_always_leads_on) {
+    play_level(1);
+    choose("four_number_level_menu_2");
+    ASSERT_EQ(front_name(), "threeD4");
+    puzzle();
+    g.start();
+    choose("multiple_choice_instructions_menu_0");
+    click(front(), "skip_button");
+    ASSERT_EQ(front_name(), "threeD4");
+    choose("no_solution_menu");
+    ASSERT_EQ(front_name(), "no_solution_form");
+    QWidget* explanation = screens.front();
+    click(front(), "play_button");
+    EXPECT_FALSE(explanation->isVisible());
+    EXPECT_EQ(open_games(), std::vector<std::string>{"threeD4"});
+}
+
+TEST_F(a_run, a_no_solution_level_first_chosen_on_the_score_report_is_played_after_its_explanation) {
+    g.f.state.player_name = g.f.state.player_first_name = "Ann";
+    g.f.state.puzzle_tutorial_seen = true;
+    g.f.state.game_level = 1;
+    g.f.state.last_game_score = 500;
+    screens.open(screen_id::show_scores_form);
+    choose("three_number_level_menu_2");
+    ASSERT_EQ(front_name(), "no_solution_form");
+    click(front(), "play_button");
+    ASSERT_EQ(front_name(), "threeDM");
+    puzzle();
+    g.start();
+    EXPECT_EQ(g.screen->choice().game_level, 3);
+    EXPECT_EQ(g.text("game_level_label"), "Level  3");
+}
+
+// Combat offers no hint; the player's own delay is back for the next game and in its record.
+TEST_F(a_run, the_players_hint_delay_comes_back_after_a_combat_game) {
+    g.f.state.hint_delay_seconds = 20;
+    play_level(2);
+    choose("combat_menu");
+    ASSERT_EQ(front_name(), "threeDM");
+    puzzle_screen& combat = puzzle();
+    EXPECT_TRUE(combat.menu_bar->item("second_menu_12")->isChecked()) << "No Hint";
+    for (int problem = 1; problem <= 5; ++problem) {
+        g.start();
+        QTest::keyClick(g.screen, 'p');
+        g.wait(1);
+        g.solve();
+    }
+    ASSERT_TRUE(g.shown("GAME_OVER"));
+
+    choose("Ten_Problem_Game_menu");
+    puzzle_screen& ten = puzzle();
+    EXPECT_TRUE(ten.menu_bar->item("second_menu_3")->isChecked()) << "20 seconds";
+    for (int problem = 1; problem <= 10; ++problem)
+        g.play_problem();
+    const auto logged = records();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].hint_delay_seconds, 20);
 }
 
 // Each kind of window, closed by its frame while the program has not closed it itself.

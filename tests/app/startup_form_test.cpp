@@ -1,4 +1,5 @@
 #include "app/startup_form.h"
+#include "app/title_key_hold.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,14 @@ protected:
         f.state.game_level = 9;
         screen = std::make_unique<startup_form>(f.bundle);
         screen->Timer1->stop(); // the test drives the ticks
+    }
+    void TearDown() override { qDeleteAll(QCoreApplication::instance()->findChildren<title_key_hold*>()); }
+
+    // The time of the hold the title left behind runs out.
+    static void end_of_hold() {
+        auto* hold = QCoreApplication::instance()->findChild<title_key_hold*>();
+        ASSERT_NE(hold, nullptr);
+        hold->on_timer();
     }
 
     void ticks(int n) {
@@ -132,6 +141,61 @@ TEST_F(title_screen, the_key_that_skips_the_title_reaches_no_next_screen_until_i
     key_event(box, QEvent::KeyRelease, Qt::Key_M, "m", 2560);
     key_event(box, QEvent::KeyPress, Qt::Key_I, "i", 2600);
     EXPECT_EQ(box->text(), "mi") << "once let go, the key types again";
+}
+
+// The title closes before the skip key is let go, so the game may never see its release: the key must type
+// again at its next press, however soon, whichever key skipped.
+TEST_F(title_screen, a_name_typed_after_any_skip_key_arrives_whole) {
+    for (auto [skip, text] : {std::pair{Qt::Key_Space, " "}, {Qt::Key_A, "a"}, {Qt::Key_X, "x"}}) {
+        SetUp();
+        key_event(screen.get(), QEvent::KeyPress, skip, text, 1000);
+        name_form sign_in(f.bundle);
+        QTest::keyClicks(sign_in.player_name_textbox, "Ann Xa Bo");
+        EXPECT_EQ(sign_in.player_name_textbox->text(), "Ann Xa Bo") << text;
+        TearDown();
+    }
+}
+
+// Return pressed just as the title hands over by itself reaches the sign-in screen, where it would refuse the
+// empty name before the child typed anything.
+TEST_F(title_screen, a_key_pressed_as_the_title_hands_over_by_itself_is_the_skip_key) {
+    ticks(73);
+    ASSERT_EQ(f.screens.opened, std::vector<screen_id>{screen_id::name_form});
+    name_form sign_in(f.bundle);
+    QLineEdit* box = sign_in.player_name_textbox;
+    key_event(box, QEvent::ShortcutOverride, Qt::Key_Return, "\r", 7600);
+    key_event(box, QEvent::KeyPress, Qt::Key_Return, "\r", 7600);
+    key_event(box, QEvent::KeyPress, Qt::Key_Return, "\r", 8200, true);
+    key_event(box, QEvent::KeyRelease, Qt::Key_Return, "\r", 8300);
+    EXPECT_TRUE(f.ask.shown.empty());
+
+    QTest::keyClicks(box, "Kim");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(f.ask.shown.empty());
+    EXPECT_EQ(f.state.player_name, "Kim");
+}
+
+TEST_F(title_screen, once_the_hand_over_has_passed_a_key_is_the_next_screens) {
+    ticks(73);
+    name_form sign_in(f.bundle);
+    end_of_hold();
+    QTest::keyClick(sign_in.player_name_textbox, Qt::Key_Return);
+    ASSERT_EQ(f.ask.shown.size(), 1u);
+    EXPECT_EQ(f.ask.shown[0].text, "You must enter your name to play!");
+}
+
+// A key held down past the hold's time keeps being held back while its repeats come; once they stop, the hold
+// ends even though its release never came.
+TEST_F(title_screen, the_skip_key_is_held_back_only_while_it_is_still_held) {
+    key_event(screen.get(), QEvent::KeyPress, Qt::Key_M, "m", 1000);
+    name_form sign_in(f.bundle);
+    QLineEdit* box = sign_in.player_name_textbox;
+    for (quint64 ms = 1500; ms <= 3500; ms += 40)
+        key_event(box, QEvent::KeyPress, Qt::Key_M, "m", ms, true);
+    EXPECT_EQ(box->text(), "");
+    end_of_hold();
+    key_event(box, QEvent::KeyPress, Qt::Key_M, "m", 3600, true);
+    EXPECT_EQ(box->text(), "m");
 }
 
 TEST_F(title_screen, closing_asks_the_quit_question) {

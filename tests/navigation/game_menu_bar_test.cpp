@@ -51,7 +51,7 @@ TEST(game_menu_bar, captions_follow_each_screen) {
         const char* caption;
     };
     for (auto [host, name, caption] : {
-             row{menu_host::threeDM, "intermediate_menu", "Intermediaite Warmup Game"},
+             row{menu_host::threeDM, "intermediate_menu", "Intermediate Warmup Game"},
              row{menu_host::threeDM, "advanced_menu", "Advanced Warmup Game"},
              row{menu_host::threeDM, "Time_Trial_menu", "Time Trial Game"},
              row{menu_host::threeDM, "Suggestions_menu", "Game Tips"},
@@ -250,7 +250,8 @@ TEST(game_menu_bar, help_items_open_over_the_screen) {
     ASSERT_EQ(f.ask.shown.size(), 1u);
     EXPECT_EQ(f.ask.shown[0].type, scripted_dialogs::kind::inform);
     EXPECT_EQ(f.ask.shown[0].title, "About Quorvel");
-    EXPECT_EQ(f.ask.shown[0].text, "Quorvel\n\nVersion 2.8 32 bit\n\nVandrel Software");
+    EXPECT_EQ(f.ask.shown[0].text,
+              "Quorvel\n\nVersion 2.8 " + std::to_string(8 * sizeof(void*)) + " bit\n\nVandrel Software");
 }
 
 TEST(game_menu_bar, items_whose_screens_are_missing_are_disabled) {

@@ -1,7 +1,12 @@
 #include "navigation/help_screens.h"
 
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 
+#include "navigation/instructions_form.h"
 #include "puzzle_generation/combine.h"
 #include "support/screen_test.h"
 
@@ -118,27 +123,78 @@ TEST(help_screens, the_grand_overviews_advanced_example_names_every_right_choice
               -1);
 }
 
+// Where a line of `text` laid out `width` pixels wide splits an equation ("1" ending one line and "+ 5 = 6"
+// beginning the next), that equation; empty when none is split.
+std::string equation_split(const QString& text, const QFont& font, int width) {
+    static const QRegularExpression equation(
+        QStringLiteral(R"((\d+|\([^()]*\))( [-+x/?=]\x{2060}? (\d+|\([^()]*\)))+)"));
+    const QString read = QString(text).replace(QChar::Nbsp, u' ');
+    qsizetype at = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 1; i < layout.lineCount(); ++i) {
+            const qsizetype split = at + layout.lineAt(i).textStart();
+            for (auto it = equation.globalMatch(read); it.hasNext();) {
+                const auto found = it.next();
+                if (found.capturedStart() < split && split < found.capturedEnd())
+                    return found.captured().toStdString();
+            }
+        }
+        at += paragraph.size() + 1;
+    }
+    return "";
+}
+
+TEST(help_screens, no_line_splits_an_equation_at_any_width) {
+    fake_services f;
+    grand_overview_form overview(f.bundle);
+    suggestions_form tips(f.bundle);
+    instructions_form tutorial(f.bundle);
+    int texts = 0;
+    for (QWidget* screen : std::initializer_list<QWidget*>{&overview, &tips, &tutorial}) {
+        std::vector<std::pair<QString, QFont>> shown;
+        for (QLabel* label : screen->findChildren<QLabel*>())
+            if (label->wordWrap()) shown.emplace_back(label->text(), label->font());
+        for (QTextEdit* box : screen->findChildren<QTextEdit*>())
+            shown.emplace_back(box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
+                               box->font());
+        for (const auto& [text, font] : shown) {
+            texts += text.contains(u'=');
+            for (int width = 200; width <= 600; width += 4)
+                ASSERT_EQ(equation_split(text, font, width), "")
+                    << screen->objectName().toStdString() << " at " << width << " px";
+        }
+    }
+    EXPECT_GE(texts, 3) << "the texts with equations were found";
+}
+
 TEST(no_solution_explanation, play_goes_on_to_the_game_or_back) {
     struct row {
-        bool no_level_menu_yet, returning_to_scores;
+        bool no_level_menu_yet;
         int level;
+        std::set<screen_id> open_below;
         std::vector<screen_id> opened;
-        bool closed;
     };
     for (const auto& r :
-         {row{true, false, 3, {}, true}, row{false, true, 3, {screen_id::show_scores_form}, true},
-          row{false, false, 7, {screen_id::threeD4}, true}, row{false, false, 0, {}, false}}) {
+         {row{true, 3, {}, {}}, row{false, 7, {}, {screen_id::threeD4}},
+          // A game below, whatever level a tutorial left in the state, is the one to go on with.
+          row{false, 7, {screen_id::threeDM}, {screen_id::threeDM}}, row{false, -1, {screen_id::threeD4}, {}},
+          row{false, 0, {}, {}}}) {
         fake_services f;
         f.state.no_level_menu_yet = r.no_level_menu_yet;
-        f.state.returning_to_scores = r.returning_to_scores;
         f.state.game_level = r.level;
+        f.screens.shown = r.open_below;
         no_solution_form screen(f.bundle);
         EXPECT_EQ(text_of(screen, "Label4"), "No Solution Explanation");
         EXPECT_EQ(screen.play_button->text(), "Play!!!");
         screen.show();
         click(screen, "play_button");
         EXPECT_EQ(f.screens.opened, r.opened) << r.level;
-        EXPECT_EQ(!screen.isVisible(), r.closed) << r.level;
+        EXPECT_FALSE(screen.isVisible()) << r.level;
         EXPECT_TRUE(f.ask.shown.empty());
         EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica});
     }

@@ -19,7 +19,7 @@ TEST(start_up_values, are_those_of_a_fresh_state) {
     EXPECT_TRUE(s.sound_on);
     EXPECT_TRUE(s.no_level_menu_yet);
     EXPECT_FALSE(s.puzzle_tutorial_seen || s.no_solution_explained || s.intermediate_warmup_played ||
-                 s.advanced_warmup_played || s.time_trial_tried || s.returning_to_scores);
+                 s.advanced_warmup_played || s.time_trial_tried);
     EXPECT_EQ(s.time_trial_seconds, 0);
     EXPECT_EQ(s.player_count(), 0);
 }
@@ -136,27 +136,27 @@ TEST(sound_gate, plays_only_while_sound_is_on) {
 namespace quorvel {
 namespace {
 
-TEST(no_solution_explanation, play_leads_back_where_the_player_came_from) {
+// Play!!! never does nothing: a tutorial opened over a game may have left a warm-up level in the state.
+TEST(no_solution_explanation, play_goes_on_to_the_level_chosen_or_back_below) {
     using kind = explanation_exit::kind;
     struct row {
-        bool no_level_menu_yet, returning_to_scores;
+        bool no_level_menu_yet;
         int level;
         kind what;
         screen_id next;
     };
-    for (const auto& r : {row{true, true, 3, kind::close_only, screen_id::welcome_form},
-                          row{false, true, 3, kind::open_screen, screen_id::show_scores_form},
-                          row{false, false, 3, kind::open_screen, screen_id::threeDM},
-                          row{false, false, 8, kind::open_screen, screen_id::threeD4},
-                          row{false, false, 12, kind::open_screen, screen_id::threeDS},
-                          row{false, false, -1, kind::stay, screen_id::welcome_form}}) {
+    for (const auto& r : {row{true, 3, kind::close_only, screen_id::welcome_form},
+                          row{false, 3, kind::open_game, screen_id::threeDM},
+                          row{false, 8, kind::open_game, screen_id::threeD4},
+                          row{false, 12, kind::open_game, screen_id::threeDS},
+                          row{false, -1, kind::close_only, screen_id::welcome_form},
+                          row{false, 0, kind::close_only, screen_id::welcome_form}}) {
         shared_state s;
         s.no_level_menu_yet = r.no_level_menu_yet;
-        s.returning_to_scores = r.returning_to_scores;
         s.game_level = r.level;
         const auto exit = leave_no_solution_explanation(s);
         EXPECT_EQ(exit.what, r.what) << r.level;
-        if (r.what == kind::open_screen) {
+        if (r.what == kind::open_game) {
             EXPECT_EQ(exit.next, r.next) << r.level;
         }
     }

@@ -351,7 +351,7 @@ TEST(warmup_tutorial, each_version_has_its_own_texts_and_choices) {
               "Advanced Multiple Choice Warm-up Game Instructions",
               "In this game, you use addition, subtraction, multiplication, or division to solve problems.  "
               "There "
-              "will be more than one solution and you must click on ALL sollutions to answer the problem "
+              "will be more than one solution and you must click on ALL solutions to answer the problem "
               "correctly.  "
               "For a sample problem, click continue.",
               {"2", "3", "8", "15", "20"}}}) {

@@ -125,7 +125,7 @@ TEST(board_judging, each_screen_judges_each_step) {
                  7,
                  {{0, divides, 1}, {a1_3, times, 2}},
                  outcome::wrong,
-                 "Opps, wrong answer.  Click to try again."},
+                 "Oops, wrong answer.  Click to try again."},
              row{three, {8, 2, 3}, 7, {{0, divides, 1}, {2, plus, a1_3}}, outcome::solved, ""},
              // Four numbers: step 1 by the second-hint search, step 2 by one operation, step 3 by the target.
              row{four, {2, 3, 4, 6}, 36, {{3, times, 2}}, outcome::accepted, "HINT  (D X C) / A =  12"},

@@ -299,7 +299,6 @@ TEST(combat_screen, offers_no_hint_even_when_the_delay_is_changed_during_the_gam
     for (const auto& v : {puzzle_variant::threeDM(), puzzle_variant::threeD4()}) {
         SCOPED_TRACE(v.screen_name);
         combat_game g(v.first_level_code);
-        EXPECT_EQ(g.f.state.hint_delay_seconds, 1000);
         EXPECT_TRUE(g.screen->menu_bar->item("second_menu_12")->isChecked()) << "No Hint";
         g.screen->menu_bar->item("second_menu_0")->trigger(); // 5 seconds
         ASSERT_EQ(g.f.state.hint_delay_seconds, 5);

@@ -71,19 +71,19 @@ TEST(puzzle_opening, checks_the_menus_and_brings_the_shared_state_in_line) {
         std::optional<bool> no_solution_menu;
         bool ten_problem_mode;
         int hint_delay;
-        bool returning_to_scores;
     };
     const auto three = puzzle_variant::threeDM(), four = puzzle_variant::threeD4(),
                five = puzzle_variant::threeDS();
     for (const auto& [variant, game_level, m, ten_was, level_item, ten, trial, combat, hint_item,
-                      no_solution_menu, ten_problem_mode, hint_delay, returning] : {
+                      no_solution_menu, ten_problem_mode, hint_delay] : {
              // A ten-problem game sets the flag even when it was off; "30 seconds" is item 5.
-             row{three, 2, {false, false}, false, 1, true, false, false, 5, false, true, 30, false},
-             row{three, 3, {true, false}, false, 2, false, true, false, 5, true, false, 30, false},
-             row{three, 4, {false, true}, false, 3, false, false, true, 12, true, false, 1000, false},
+             row{three, 2, {false, false}, false, 1, true, false, false, 5, false, true, 30},
+             row{three, 3, {true, false}, false, 2, false, true, false, 5, true, false, 30},
+             // Combat shows "No Hint" and offers none, but the player's own delay stays for the next game.
+             row{three, 4, {false, true}, false, 3, false, false, true, 12, true, false, 30},
              // The four-number screen shows its menu's own "15 seconds" outside combat and leaves the flag.
-             row{four, 5, {false, false}, false, 0, true, false, false, 2, false, true, 30, true},
-             row{four, 7, {false, true}, false, 2, false, false, true, 12, true, false, 1000, true},
+             row{four, 5, {false, false}, false, 0, true, false, false, 2, false, true, 30},
+             row{four, 7, {false, true}, false, 2, false, false, true, 12, true, false, 30},
              // The five-number screen has no level marks and never changes the ten-problem flag.
              row{five,
                  10,
@@ -96,28 +96,14 @@ TEST(puzzle_opening, checks_the_menus_and_brings_the_shared_state_in_line) {
                  5,
                  std::nullopt,
                  false,
-                 30,
-                 false},
-             row{five,
-                 9,
-                 {false, true},
-                 false,
-                 std::nullopt,
-                 true,
-                 false,
-                 false,
-                 5,
-                 std::nullopt,
-                 false,
-                 30,
-                 false},
+                 30},
+             row{five, 9, {false, true}, false, std::nullopt, true, false, false, 5, std::nullopt, false, 30},
          }) {
         SCOPED_TRACE(variant.screen_name + " " + std::to_string(game_level));
         shared_state state = signed_in(game_level);
         state.time_trial_mode = m.time_trial;
         state.combat_mode = m.combat;
         state.ten_problem_mode = ten_was;
-        state.returning_to_scores = true;
         state.problem_number = 6;
         state.sound_on = false;
         const puzzle_opening o = open_puzzle_screen(state, variant);
@@ -131,7 +117,6 @@ TEST(puzzle_opening, checks_the_menus_and_brings_the_shared_state_in_line) {
         EXPECT_EQ(o.sound_item_checked, 1);
         EXPECT_EQ(state.ten_problem_mode, ten_problem_mode);
         EXPECT_EQ(state.hint_delay_seconds, hint_delay);
-        EXPECT_EQ(state.returning_to_scores, returning);
         EXPECT_EQ(state.problem_number, 0);
     }
 }

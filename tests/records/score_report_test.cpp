@@ -34,7 +34,7 @@ TEST(ranks, every_step_of_both_ladders_from_its_threshold_and_its_caption) {
              row{true, 4, 600, "    600   MATH PRO"},
              row{true, 5, 750, "    750   MATH WHIZ"},
              row{true, 6, 1000, "  1000   MATH GENIUS"},
-             row{true, 7, 1250, "  1250   EINSTEN"},
+             row{true, 7, 1250, "  1250   EINSTEIN"},
          }) {
         const auto ladder = time_trial ? " time trial" : " ten-problem";
         EXPECT_EQ(rank_of(threshold, time_trial), rank) << threshold << ladder;
@@ -166,9 +166,20 @@ TEST(score_report, highest_scores_and_the_last_ten) {
     EXPECT_EQ(best_scores_caption({1201, 64, 5}), "Your Highest Scores:   1201    64    5   ");
     EXPECT_DOUBLE_EQ(report.average, (17 + 300 + 880 + 1000 + 1000 + 64 + 512 + 700 + 333 + 1) / 10.0);
     EXPECT_EQ(report.average_shown(), 480) << "480.7, the whole part";
-    EXPECT_EQ(last_games_caption(report.last_games()), "YOUR LAST  10 GAME");
-    EXPECT_EQ(rank_for_last_games_caption(report.last_games()), "For Your Last  10 Games");
-    EXPECT_EQ(rank_for_last_games_caption(report_of({1, 2, 3}).last_games()), "For Your Last  3 Games");
+    EXPECT_EQ(report.last_games(), 10);
+}
+
+TEST(score_report, the_last_games_captions_agree_with_their_count) {
+    struct row {
+        int games;
+        const char *last, *rank;
+    };
+    for (auto [games, last, rank] : {row{1, "YOUR LAST  1 GAME", "For Your Last  1 Game"},
+                                     row{2, "YOUR LAST  2 GAMES", "For Your Last  2 Games"},
+                                     row{10, "YOUR LAST  10 GAMES", "For Your Last  10 Games"}}) {
+        EXPECT_EQ(last_games_caption(games), last);
+        EXPECT_EQ(rank_for_last_games_caption(games), rank);
+    }
 }
 
 TEST(score_report, the_average_ranks_unrounded) {
@@ -253,12 +264,10 @@ TEST(score_report, play_same_level_again_reopens_the_game_from_its_start) {
           row{2, screen_id::threeDM}, row{8, screen_id::threeD4}, row{9, screen_id::threeDS}}) {
         shared_state state;
         state.game_level = level;
-        state.returning_to_scores = true;
         state.problem_number = 10;
         auto again = play_same_level_again(state);
         EXPECT_EQ(again.screen, screen) << level;
         EXPECT_EQ(again.sounds, sound_cues{sound_cue::play(sound::Musica)});
-        EXPECT_FALSE(state.returning_to_scores);
         EXPECT_EQ(state.problem_number, 0);
     }
 }

@@ -66,11 +66,10 @@ TEST_F(report_screen, a_climb_from_novice_shows_the_promotion_before_the_ladders
     f.state.sound_on = false;
     auto& report = open(5, false, repeat(790, 10) + std::vector{900});
 
-    EXPECT_TRUE(f.state.returning_to_scores);
     EXPECT_EQ(text_of(report, "player_score"), " 900");
     EXPECT_EQ(text_of(report, "player_highest_score"), " 900");
     EXPECT_EQ(text_of(report, "player_average_score"), " 801");
-    EXPECT_EQ(text_of(report, "your_last_10_game_label"), "YOUR LAST  10 GAME");
+    EXPECT_EQ(text_of(report, "your_last_10_game_label"), "YOUR LAST  10 GAMES");
     EXPECT_EQ(text_of(report, "rank_for_10_label"), "For Your Last  10 Games");
     EXPECT_EQ(text_of(report, "high_scores_label"),
               "Your Highest Scores:   900    790    790    790    790    790    790    790    790    790   ");
@@ -139,10 +138,10 @@ TEST_F(report_screen, captions_name_the_game_and_the_ladders_follow_the_mode) {
                  "  1230   EINSTEIN"},
              row{2, true, "3 Numbers Game", " LEVEL 2",
                  "Quorvel / 3 Numbers Puzzle Game / Time Trial Game / Kim Playing", "    450   CALCULATOR",
-                 "  1250   EINSTEN"},
+                 "  1250   EINSTEIN"},
              row{-4, true, "Basic Warm-up Game", " Multiplication",
                  "Quorvel / Basic Warm-up Game  - Multiplication / Time Trial Game / Kim Playing",
-                 "    450   CALCULATOR", "  1250   EINSTEN"},
+                 "    450   CALCULATOR", "  1250   EINSTEIN"},
              row{-1, false, "Warm-up Game", "Intermediate ",
                  "Quorvel / Intermediate Warm-up Game / Ten Problem Game / Kim Playing",
                  "  1000   CALCULATOR", "  1230   EINSTEIN"},
@@ -300,7 +299,6 @@ TEST_F(report_screen, play_same_level_again_reopens_the_game_from_its_first_prob
     f.sound.clear();
     click(report, "PLAY_AGAIN_COMMAND");
     EXPECT_EQ(f.sound.sounds(), std::vector<sound>{sound::Musica});
-    EXPECT_FALSE(f.state.returning_to_scores);
     EXPECT_EQ(f.state.problem_number, 0);
     EXPECT_EQ(f.state.game_level, 6);
     EXPECT_TRUE(f.state.time_trial_mode);
@@ -329,7 +327,7 @@ TEST_F(report_screen, a_log_of_tens_of_thousands_of_games_counts_them_all) {
     EXPECT_EQ(text_of(report, "player_highest_score"), " 1298")
         << "a best game far past the first ten thousand";
     EXPECT_EQ(text_of(report, "player_average_score"), " 410");
-    EXPECT_EQ(text_of(report, "your_last_10_game_label"), "YOUR LAST  10 GAME");
+    EXPECT_EQ(text_of(report, "your_last_10_game_label"), "YOUR LAST  10 GAMES");
     EXPECT_EQ(text_of(report, "high_scores_label"), "Your Highest Scores:   1298    1200    1200    1200    "
                                                     "1200    1200    1200    1200    1200    1200   ");
 }

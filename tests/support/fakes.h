@@ -123,11 +123,13 @@ public:
     }
     bool can_open(screen_id id) const override { return !missing.contains(id); }
     bool has_screen(screen_id id) const override { return !missing.contains(id); }
+    bool is_open(screen_id id) const override { return shown.contains(id); }
     void quit() override { ++quits; }
 
     std::vector<screen_id> opened;
     std::vector<screen_id> opened_afresh; // also in `opened`
     std::set<screen_id> missing;
+    std::set<screen_id> shown; // the screens open under the one a test drives
     int quits = 0;
 };
 

@@ -26,9 +26,10 @@ inline void click(QWidget& screen, const char* name) {
     if (button) QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// As a child reads it: a non-breaking blank is a blank, and a word joiner nothing.
 inline std::string text_of(QWidget& screen, const char* name) {
     auto* label = find<QLabel>(screen, name);
-    return label ? label->text().toStdString() : std::string{};
+    return label ? label->text().replace(QChar::Nbsp, u' ').remove(QChar(0x2060)).toStdString() : std::string{};
 }
 
 // Closes every window the test left open, quietly, as the program closes its own screens.

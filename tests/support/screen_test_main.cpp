@@ -2,7 +2,17 @@
 #include <QLoggingCategory>
 #include <gtest/gtest.h>
 
+#include "app/title_key_hold.h"
 #include "ui/look.h"
+
+namespace {
+// A title ended by a test leaves its key hold behind, which must not take the next test's first key.
+class end_title_key_holds : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        qDeleteAll(QCoreApplication::instance()->findChildren<quorvel::title_key_hold*>());
+    }
+};
+} // namespace
 
 int main(int argc, char** argv) {
     // Offscreen unless told otherwise, and a runtime folder of the tests' own for the sound devices, also
@@ -13,5 +23,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::look::use_keyboard_style();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new end_title_key_holds);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@ QMessageBox* open_box() {
 
 TEST(message_boxes, leave_room_for_their_whole_title) {
     const auto box = make_message_box(QMessageBox::Information, "About Quorvel",
-                                      "Quorvel\n\nVersion 2.8 32 bit\n\nVandrel Software", QMessageBox::Ok,
+                                      "Quorvel\n\nVersion 2.8 64 bit\n\nVandrel Software", QMessageBox::Ok,
                                       QMessageBox::Ok);
     box->show();
     QFont title_font = box->font();

@@ -31,6 +31,37 @@ TEST(qt_sound_player, plays_a_file_in_the_working_directory_over_the_built_in_so
     EXPECT_EQ(cheer, ":/sounds/cheer.wav");
 }
 
+// A sound effect file is never more than a few megabytes; a larger one is refused before anything reads it.
+TEST(qt_sound_player, refuses_an_own_sound_larger_than_a_sound_effect_needs) {
+    const testing::temp_dir dir;
+    const auto sized = [&dir](const char* name, std::uintmax_t bytes) {
+        testing::write_bytes(dir / name, "");
+        std::filesystem::resize_file(dir / name, bytes); // sparse: no disk, and nothing to read
+    };
+    sized("tada.wav", qt_sound_player::largest_own_sound);
+    sized("drumroll.wav", qt_sound_player::largest_own_sound + 1);
+    sized("cheer.wav", std::uintmax_t{1} << 30);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before_handler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path().string())));
+
+    const QString tada = qt_sound_player::source_of(sound::tada);
+    const QString drumroll = qt_sound_player::source_of(sound::drumroll);
+    const QString cheer = qt_sound_player::source_of(sound::cheer);
+    QDir::setCurrent(before);
+    qInstallMessageHandler(before_handler);
+
+    EXPECT_EQ(tada, QString::fromStdString((dir / "tada.wav").string()));
+    EXPECT_EQ(drumroll, ":/sounds/drumroll.wav");
+    EXPECT_EQ(cheer, ":/sounds/cheer.wav");
+    ASSERT_EQ(warnings.size(), 2) << "one line for each file refused";
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("drumroll.wav")) && !warnings[0].contains(u'\n'));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("cheer.wav")));
+}
+
 TEST(qt_sound_player, has_every_sound_and_the_beep_built_in) {
     std::vector<QString> names;
     for (sound s : all_sounds)

@@ -101,7 +101,6 @@ TEST(Multiple_Choice_form, opens_with_the_kinds_captions_and_the_menu_marks) {
     warmup_screen w(-1, true);
     w.f.state.hint_delay_seconds = 25;
     w.f.state.sound_on = false;
-    w.f.state.returning_to_scores = true;
     Multiple_Choice_form& screen = w.open();
     EXPECT_EQ(screen.windowTitle(), "Quorvel / Intermediate Multiple Choice Warm-up Game / Ann Playing");
     EXPECT_EQ(w.text("game_level_label"), "Level  2");
@@ -111,7 +110,6 @@ TEST(Multiple_Choice_form, opens_with_the_kinds_captions_and_the_menu_marks) {
     EXPECT_TRUE(w.shown("start_image") && w.shown("start_label"));
     EXPECT_EQ(w.text("start_label"), "start");
     EXPECT_EQ(w.f.state.time_trial_seconds, 60);
-    EXPECT_FALSE(w.f.state.returning_to_scores);
     EXPECT_TRUE(screen.menu_bar->item("Time_Trial_Menu")->isChecked());
     EXPECT_FALSE(screen.menu_bar->item("Ten_Problem_Game_Menu")->isChecked());
     EXPECT_TRUE(screen.menu_bar->item("second_menu_4")->isChecked());

@@ -45,11 +45,9 @@ TEST(warmup_opening, takes_the_game_and_tells_the_state) {
     state.player_first_name = "Ann";
     state.game_level = -5;
     state.time_trial_seconds = 240;
-    state.returning_to_scores = true;
     state.games_played = 3;
     const warmup_game game(state);
     EXPECT_EQ(state.time_trial_seconds, 60);
-    EXPECT_FALSE(state.returning_to_scores);
     EXPECT_TRUE(game.suggest_time_trial());
     EXPECT_EQ(state.games_played, 4) << "the suggestion is made once";
     EXPECT_EQ(game.choice(), (game_choice{-5, play_mode::ten_problem, 60}));
@@ -406,6 +404,37 @@ TEST(warmup_hint, the_intermediate_hint_beeps_through_its_second_and_no_hint_mea
     changed.state.hint_delay_seconds = 5; // chosen from the menu during the problem
     changed.tick(2);
     EXPECT_TRUE(changed.view().signs[3].centred);
+}
+
+// Past the hint delay the basic game gives its hint without a beep, and the advanced game, whose problems
+// have several answers, offers none at all: no sign moves to the centre.
+TEST(warmup_hint, the_basic_hint_is_silent_and_the_advanced_game_has_none) {
+    struct row {
+        int game_level;
+        std::vector<double> script;
+        bool offers_hint;
+    };
+    for (const auto& [level, script, offers_hint] :
+         {row{-2, addition(7, 5, 3), true}, row{0, advanced_seven_and_one(), false}}) {
+        warmup_play g(level);
+        g.state.hint_delay_seconds = 10;
+        g.start(script);
+        g.tick();
+        const auto centred = [&g] {
+            std::vector<bool> out;
+            for (const sign_state& sign : g.view().signs)
+                out.push_back(sign.centred);
+            return out;
+        };
+        const auto centred_before = centred();
+        int beeps = 0;
+        while (g.now - 5000.0 < 12)
+            beeps += has(g.tick().sounds, sound_cue::beep()) ? 1 : 0;
+        EXPECT_EQ(beeps, 0) << level;
+        if (!offers_hint) {
+            EXPECT_EQ(centred(), centred_before) << level;
+        }
+    }
 }
 
 TEST(warmup_advanced, seven_and_one_writes_the_division_row_and_ends_after_three_finds) {

@@ -196,7 +196,7 @@ TEST(warmup_chalk_board, rows_stand_in_two_columns_and_line_up_their_last_digits
 
 TEST(warmup_kinds, titles_instructions_and_levels) {
     EXPECT_EQ(warmup_kind_of(-1).instruction,
-              "Use addition, subtraction, multiplicaton, or division  to solve.");
+              "Use addition, subtraction, multiplication, or division  to solve.");
     EXPECT_EQ(warmup_kind_of(0).instruction, warmup_kind_of(-1).instruction);
     EXPECT_EQ(warmup_kind_of(0).title_part, "Advanced Warm-up Game");
     EXPECT_EQ(warmup_kind_of(-1).title_part, "Intermediate Multiple Choice Warm-up Game");

@@ -53,6 +53,7 @@ public:
     void open_afresh(quorvel::screen_id) override {}
     bool can_open(quorvel::screen_id) const override { return true; }
     bool has_screen(quorvel::screen_id) const override { return true; }
+    bool is_open(quorvel::screen_id) const override { return false; }
     void quit() override {}
 };
 
