@@ -306,6 +306,21 @@ log_outcome not_a_file(const std::filesystem::path& file) {
     return {false, named(file) + " is not a file (a folder or a device has its name), so it cannot be used."};
 }
 
+// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard
+// error.
+log_outcome told(const std::string& to_player, const std::string& reason) {
+    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+    return {false, to_player};
+}
+
+log_outcome unopened(const log_outcome& why) {
+    return told("The score log could not be opened.", why.error);
+}
+
+log_outcome unsaved(const log_outcome& why) {
+    return told("The score log could not be written.", why.error);
+}
+
 // Closes the descriptor on every way out.
 struct descriptor {
     int fd;
@@ -407,24 +422,17 @@ bool is_regular(int fd) {
 log_outcome score_log_file::ensure_exists() const {
     struct stat info {};
     const bool exists = ::stat(file_.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) return not_a_file(file_);
+    if (exists && !S_ISREG(info.st_mode)) return unopened(not_a_file(file_));
     descriptor file{open_log(file_, O_WRONLY | O_APPEND | (exists ? 0 : O_CREAT))};
     if (file.fd < 0) {
-        if (errno == EISDIR || errno == ENXIO) return not_a_file(file_);
-        return failure(file_, exists ? "cannot be written" : "could not be created", errno);
+        if (errno == EISDIR || errno == ENXIO) return unopened(not_a_file(file_));
+        return unopened(failure(file_, exists ? "cannot be written" : "could not be created", errno));
     }
-    if (!is_regular(file.fd)) return not_a_file(file_);
+    if (!is_regular(file.fd)) return unopened(not_a_file(file_));
     return {};
 }
 
 namespace {
-
-// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard
-// error.
-log_outcome told(const std::string& to_player, const std::string& reason) {
-    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
-    return {false, to_player};
-}
 
 log_outcome lock_failure(const std::filesystem::path& file, int error, std::chrono::milliseconds limit) {
     if (error == ETIMEDOUT)
@@ -451,20 +459,20 @@ void take_back(int fd, std::uint64_t size_before, std::uint64_t written) {
 log_outcome score_log_file::append(const score_record& record) const {
     descriptor file{open_log(file_, O_RDWR | O_APPEND | O_CREAT)};
     if (file.fd < 0) {
-        if (errno == EISDIR || errno == ENXIO) return not_a_file(file_);
-        return failure(file_, "could not be opened for writing", errno);
+        if (errno == EISDIR || errno == ENXIO) return unsaved(not_a_file(file_));
+        return unsaved(failure(file_, "could not be opened for writing", errno));
     }
-    if (!is_regular(file.fd)) return not_a_file(file_);
+    if (!is_regular(file.fd)) return unsaved(not_a_file(file_));
     if (const int error = lock_within(file.fd, lock_limit_); error != 0)
         return lock_failure(file_, error, lock_limit_);
 
     // Under the lock no other game is part way through a write, so the size and the last byte are settled.
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return failure(file_, "could not be examined", errno);
+    if (::fstat(file.fd, &info) != 0) return unsaved(failure(file_, "could not be examined", errno));
     const auto size = static_cast<std::uint64_t>(info.st_size);
     char last = '\n';
     if (size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) != 1)
-        return failure(file_, "could not be read", errno);
+        return unsaved(failure(file_, "could not be read", errno));
     const std::string line = std::string(line_end_before_record(std::string_view(&last, size > 0 ? 1 : 0))) +
                              format_record(record);
 
@@ -473,7 +481,7 @@ log_outcome score_log_file::append(const score_record& record) const {
     if (!write_all(file.fd, line, written) || ::fsync(file.fd) != 0) {
         const int error = errno;
         take_back(file.fd, size, written);
-        return failure(file_, "could not be written", error);
+        return unsaved(failure(file_, "could not be written", error));
     }
     return {}; // closing the file drops the lock
 }

@@ -204,10 +204,16 @@ TEST_F(score_log_on_disk, a_read_only_folder_is_reported_not_swallowed) {
         std::filesystem::permissions(dir.path(),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     score_log_file read_only{file};
-    EXPECT_FALSE(read_only.ensure_exists().ok);
-    auto appended = read_only.append(record("Ann", 1, false, 5, 15));
-    EXPECT_FALSE(appended.ok);
-    EXPECT_NE(appended.error.find("math.txt"), std::string::npos) << appended.error;
+    testing::internal::CaptureStderr();
+    const auto opened = read_only.ensure_exists();
+    const auto appended = read_only.append(record("Ann", 1, false, 5, 15));
+    const std::string reasons = testing::internal::GetCapturedStderr();
+    // The child reads a plain sentence; the file and the system's reason are for whoever looks after the
+    // machine.
+    EXPECT_EQ(opened.error, "The score log could not be opened.");
+    EXPECT_EQ(appended.error, "The score log could not be written.");
+    EXPECT_NE(reasons.find(file.filename().string() + " could not be opened for writing"), std::string::npos)
+        << reasons;
 }
 
 TEST_F(score_log_on_disk, a_log_in_a_missing_folder_is_reported_not_swallowed) {
@@ -304,7 +310,7 @@ TEST_F(score_log_on_disk, a_write_cut_short_by_a_full_disk_leaves_the_log_as_it_
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.error.find("could not be written"), std::string::npos) << outcome.error;
+    EXPECT_EQ(outcome.error, "The score log could not be written.");
     EXPECT_EQ(read_bytes(full.file()), before) << "no part of the record stays behind";
     auto contents = full.read_all();
     EXPECT_EQ(contents.records.size(), 1u);
@@ -364,8 +370,12 @@ TEST_F(score_log_on_disk, a_log_larger_than_memory_is_read_as_far_as_it_goes_and
 // message, the one a folder of that name gives. Run apart, so that a hang ends in a failure.
 TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_once) {
     const auto refusals = [this] {
-        return std::vector<std::string>{log.ensure_exists().error, log.read_all().outcome.error,
-                                        log.append(record("Ann", 1, false, 5, 15)).error};
+        testing::internal::CaptureStderr();
+        std::vector<std::string> said{log.ensure_exists().error,
+                                      log.append(record("Ann", 1, false, 5, 15)).error};
+        said.push_back(testing::internal::GetCapturedStderr());
+        said.push_back(log.read_all().outcome.error);
+        return said;
     };
     const auto refused_alike = [&] {
         ::alarm(5);
@@ -374,9 +384,10 @@ TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_o
         std::filesystem::remove(log.file());
         std::filesystem::create_directory(log.file());
         const auto folder = refusals();
-        const bool alike = fifo[0].find("not a file") != std::string::npos &&
-                           std::all_of(fifo.begin(), fifo.end(), [&](auto& e) { return e == fifo[0]; }) &&
-                           folder == fifo;
+        const bool alike = fifo[0] == "The score log could not be opened." &&
+                           fifo[1] == "The score log could not be written." &&
+                           fifo[2].find("not a file") != std::string::npos &&
+                           fifo[3].find("not a file") != std::string::npos && folder == fifo;
         if (!alike) std::fprintf(stderr, "%s / %s\n", fifo[0].c_str(), folder[0].c_str());
         return alike;
     };
@@ -396,10 +407,12 @@ TEST_F(score_log_on_disk, an_existing_read_only_log_says_it_cannot_be_written) {
         std::filesystem::permissions(kept.file(), std::filesystem::perms::owner_read);
     else
         GTEST_SKIP() << "root writes to any file, and no file system of our own can be made here";
+    testing::internal::CaptureStderr();
     const auto outcome = kept.ensure_exists();
+    const std::string reason = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error.find("created"), std::string::npos) << outcome.error;
-    EXPECT_NE(outcome.error.find("cannot be written"), std::string::npos) << outcome.error;
+    EXPECT_EQ(reason.find("created"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("cannot be written"), std::string::npos) << reason;
     EXPECT_EQ(kept.read_all().records.size(), 1u) << "it is still read";
 }
 
