@@ -78,8 +78,14 @@ void press(QWidget& screen, const std::string& control, Qt::Key k = Qt::Key_Spac
         std::fprintf(stderr, "spoken_play: no control named %s\n", control.c_str());
         return;
     }
-    w->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w, k);
+    // With a screen reader running, Qt hands every key to it first and delivers it only when it answers,
+    // seconds later; QUORVEL_PLAY_BY_MOUSE=1 clicks instead, for a session with Orca listening too.
+    if (qEnvironmentVariableIntValue("QUORVEL_PLAY_BY_MOUSE") == 1) {
+        QTest::mouseClick(w, Qt::LeftButton);
+    } else {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, k);
+    }
     settle();
 }
 
