@@ -69,9 +69,19 @@ void open_for_keys(QWidget& screen) {
                          [](const QString& text) { last_spoken = text.toUtf8(); });
 }
 
+// Qt hands every key to the accessibility bus first and delivers it when the bus answers, in a later turn of
+// the event loop; the key has done its work once its release reaches the control.
+class key_delivery : public QObject {
+public:
+    bool released = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) released = true;
+        return false;
+    }
+};
+
 // The child moves the focus to a control (other tests count the Tab presses that takes) and presses a key
-// there. The key goes straight to the control: on a real display a key sent to the window would arrive only
-// in a later turn of the event loop.
+// there.
 void press(QWidget& screen, const std::string& control, Qt::Key k = Qt::Key_Space) {
     auto* w = screen.findChild<QWidget*>(QString::fromStdString(control));
     if (!w) {
@@ -84,7 +94,14 @@ void press(QWidget& screen, const std::string& control, Qt::Key k = Qt::Key_Spac
         QTest::mouseClick(w, Qt::LeftButton);
     } else {
         w->setFocus(Qt::TabFocusReason);
+        key_delivery delivered;
+        w->installEventFilter(&delivered);
         QTest::keyClick(w, k);
+        QElapsedTimer waited;
+        waited.start();
+        while (!delivered.released && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        w->removeEventFilter(&delivered);
     }
     settle();
 }
@@ -111,9 +128,8 @@ std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
     expect(QStringLiteral("Make %1.").arg(screen.board().target()));
     while (!screen.findChild<QWidget*>(QStringLiteral("SHOW_FIRST_HINT_IMAGE"))->isVisible())
         tick();
-    // The hint's own notification is read here with the next one's words (not yet understood), so this test
-    // does not expect it; the screen tests hear it.
     press(screen, "SHOW_FIRST_HINT_IMAGE");
+    expect(screen.HINT_LABEL->text());
 
     const auto steps = solution_steps(screen.variant(), screen.board().numbers(), screen.board().target());
     const auto item = [&](int i) {
