@@ -11,6 +11,7 @@
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/hints.h"
 #include "ui/accessible_controls.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
@@ -65,6 +66,7 @@ puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
     trail = new glide_trail(body, variant().layout.cube_size);
     trail->setGeometry(body->rect());
     trail->hide();
+    spoken_notice = new announcer(body);
     describe_for_assistive_tools();
     order_for_reading(*this);
 
@@ -177,6 +179,7 @@ void puzzle_screen::set_up_problem() {
     set_text(*HINT_LABEL, problem_.hint_text);
     if (second_hint_label) second_hint_label->clear();
     problem_shown_ = true;
+    ++problems_set_up_;
     score_->start_problem(s.time.now());
     s.sound.play(sound::laserppt); // whatever the sound setting
     QApplication::restoreOverrideCursor();
@@ -467,6 +470,7 @@ void puzzle_screen::render() {
     hint_bonus_screen->setVisible(pictures_->bonus_visible());
     point_with(*body_, board_.screen_cursor());
     keep_focus_in(*this, *start_image);
+    tell_news();
 }
 
 void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatch_cover* cover) {
@@ -572,6 +576,43 @@ void puzzle_screen::render_captions() {
              status_points_caption(combat_player::p, match_.points(combat_player::p)));
     set_text(*time_bonus, status_points_caption(combat_player::q, match_.points(combat_player::q)));
     if (match_.countdown()) set_text(*average_score_label, *match_.countdown());
+}
+
+// ---- what a screen reader is told ----
+
+puzzle_sight puzzle_screen::sight() const {
+    puzzle_sight now;
+    if (!problem_shown_) return now;
+    const puzzle_variant& v = variant();
+    now.problem = problems_set_up_;
+    now.target = board_.target();
+    for (int i = 0; i < v.numbers; ++i)
+        now.numbers.push_back(board_.item(i).value);
+    for (int step = 1; step <= v.step_rows; ++step) {
+        const board_row& r = board_.row(step);
+        puzzle_sight::step told{r.answer_shown, r.slots[0].value, r.slots[1].value,
+                                r.answer,       r.operation,      {}};
+        if (v.answer_is_item(step)) {
+            const board_item& answer = board_.item(v.answer_item(step));
+            told.done = answer.shown;
+            told.result = answer.value;
+        }
+        if (r.wrong_mark_shown) told.wrong = board_.wrong_step_text(step);
+        now.steps.push_back(told);
+    }
+    now.correct = pictures_->correct_visible();
+    if (board_.prompt().shown) now.prompt = board_.prompt().text;
+    if (first_hint_) now.hint = HINT_LABEL->text().toStdString();
+    if (second_hint_ && second_hint_label) now.second_hint = second_hint_label->text().toStdString();
+    now.game_over = pictures_->game_over_visible();
+    return now;
+}
+
+void puzzle_screen::tell_news() {
+    puzzle_sight now = sight();
+    for (const std::string& news : puzzle_news(told_, now))
+        spoken_notice->say(QString::fromStdString(news));
+    told_ = std::move(now);
 }
 
 } // namespace quorvel

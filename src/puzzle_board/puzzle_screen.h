@@ -9,6 +9,7 @@
 #include "foundation/game_choice.h"
 #include "puzzle_board/board_model.h"
 #include "puzzle_board/board_pictures.h"
+#include "puzzle_board/puzzle_speech.h"
 #include "puzzle_generation/choose_problem.h"
 #include "puzzle_scoring/combat_match.h"
 #include "puzzle_scoring/game_end.h"
@@ -17,6 +18,7 @@
 
 namespace quorvel {
 
+class announcer;
 class combat_panel;
 class game_menu_bar;
 
@@ -127,6 +129,7 @@ public:
     glide_trail* trail;
     QTimer* Timer1; // moves, hint offers, the live score
     QTimer* Timer2; // pictures, time left, the five-number reveal
+    announcer* spoken_notice;
     game_menu_bar* menu_bar;
 
     // ---- what the controls do; the mouse reaches them through the controls, tests may call them directly
@@ -183,6 +186,8 @@ private:
     void render_row(int step);
     void render_prompt();
     void render_captions();
+    puzzle_sight sight() const;
+    void tell_news();
 
     board_model board_;
     game_choice choice_;
@@ -200,6 +205,8 @@ private:
     // Which hint controls show: the screen keeps these, the hint rules read them.
     bool first_offer_ = false, first_hint_ = false, second_offer_ = false, second_hint_ = false;
     bool problem_shown_ = false; // squares, target and letters: from the first problem on
+    int problems_set_up_ = 0;
+    puzzle_sight told_; // what the screen reader has been told of
 };
 
 } // namespace quorvel

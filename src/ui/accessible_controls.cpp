@@ -13,7 +13,7 @@ namespace quorvel {
 namespace {
 
 // What a control is to assistive tools.
-enum class kind { plain, decorative, pressable, graphic };
+enum class kind { plain, decorative, pressable, graphic, notice };
 constexpr const char* press_name = "accessible_press";
 
 kept_beside<kind>& kinds() {
@@ -121,6 +121,8 @@ QAccessibleInterface* game_controls_factory(const QString& key, QObject* object)
         return new pressable_accessible(w);
     case kind::graphic:
         return new container_accessible(w, QAccessible::Graphic);
+    case kind::notice:
+        return new container_accessible(w, QAccessible::Notification);
     case kind::plain:
         break;
     }
@@ -141,6 +143,7 @@ void set_kind(QWidget& w, kind k) {
     being_marked = {};
     const bool ours = k == kind::decorative  ? dynamic_cast<decoration_accessible*>(made) != nullptr
                       : k == kind::pressable ? dynamic_cast<pressable_accessible*>(made) != nullptr
+                      : k == kind::notice    ? made && made->role() == QAccessible::Notification
                                              : made && made->role() == QAccessible::Graphic;
     if (made && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
@@ -163,6 +166,10 @@ void make_pressable(QWidget& control, std::function<void()> press) {
 void describe_picture(QWidget& picture, const QString& name) {
     set_kind(picture, kind::graphic);
     set_accessible_name(picture, name);
+}
+
+void make_notice(QWidget& notice) {
+    set_kind(notice, kind::notice);
 }
 
 void mark_decorative(QWidget& picture) {

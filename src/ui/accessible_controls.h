@@ -20,6 +20,9 @@ void make_pressable(QWidget& control, std::function<void()> press);
 // A picture with a meaning of its own (a sign, a badge): a graphic named `name`.
 void describe_picture(QWidget& picture, const QString& name);
 
+// A notification: screen readers speak its name each time it shows, whichever control has the focus.
+void make_notice(QWidget& notice);
+
 // Hides a picture that only decorates (a shadow of a caption, a background, a pressed mark) from assistive
 // tools: its container does not report it.
 void mark_decorative(QWidget& picture);

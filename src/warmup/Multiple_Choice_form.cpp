@@ -8,9 +8,11 @@
 #include "puzzle_board/click_watch.h"
 #include "puzzle_scoring/game_end.h"
 #include "ui/accessible_controls.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
+#include "warmup/warmup_speech.h"
 
 namespace quorvel {
 
@@ -86,6 +88,7 @@ Multiple_Choice_form::Multiple_Choice_form(services& services_)
     Timer2 = named(new QTimer(this), "Timer2");
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, [this] { on_timer2(); });
+    spoken_notice = new announcer(body_);
     describe_for_assistive_tools();
     render();
     order_for_reading(*this);
@@ -415,6 +418,14 @@ void Multiple_Choice_form::render() {
     render_chalk_board();
     point_with(*body_, v.busy ? cursor_kind::wait : cursor_kind::normal);
     keep_focus_in(*this, *start_image);
+    tell_news();
+}
+
+void Multiple_Choice_form::tell_news() {
+    for (const std::string& news : warmup_news(told_, told_problem_, game_->view(), game_->problem_count()))
+        spoken_notice->say(QString::fromStdString(news));
+    told_ = game_->view();
+    told_problem_ = game_->problem_count();
 }
 
 void Multiple_Choice_form::render_chalk_board() {

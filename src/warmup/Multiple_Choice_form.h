@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+class announcer;
 class game_menu_bar;
 
 // The digits of a choice square: as large as the 46-pixel squares allow, smaller for three digits.
@@ -69,6 +70,7 @@ public:
 
     QTimer* Timer1; // problem bookkeeping, every 70 ms
     QTimer* Timer2; // blinking, the signs' return, the game-over panel, every 100 ms
+    announcer* spoken_notice;
     game_menu_bar* menu_bar;
 
     // ---- what the controls do; the mouse reaches them through the controls ----
@@ -96,8 +98,12 @@ private:
     void write_score_record(int score);
     void render();
     void render_chalk_board();
+    void tell_news();
 
     std::unique_ptr<warmup_game> game_;
+    // What the screen reader has been told of.
+    warmup_view told_;
+    int told_problem_ = 0;
     QWidget* body_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "puzzle_board/puzzle_screen.h"
 #include "support/keyboard.h"
 #include "support/screen_test.h"
+#include "support/spoken.h"
 #include "ui/focus_frame.h"
 #include "warmup/Multiple_Choice_form.h"
 #include "warmup/basic_warmup_selection_form.h"
@@ -226,6 +227,34 @@ TEST(Multiple_Choice_form, the_keyboard_plays_a_problem_as_the_mouse_does) {
     EXPECT_EQ(by_keys.instruction, by_mouse.instruction);
     EXPECT_TRUE(by_keys.crossed && by_mouse.crossed);
     EXPECT_EQ(by_mouse.score, "Score  50") << "one wrong choice halves the problem's score";
+}
+
+TEST(Multiple_Choice_form, a_problem_is_heard_from_its_numbers_to_the_verdict) {
+    warmup_screen w(-4);
+    w.open();
+    spoken_log heard(*w.screen);
+    w.f.random.script(default_pair(9, 3) + std::vector<double>{uniform_for(2, 5)});
+    w.click("start_image");
+    std::string choices;
+    for (int i = first_choice_square; i < warmup_squares; ++i)
+        choices += w.text("puzzle_square_" + std::to_string(i)) + (i + 2 < warmup_squares   ? ", "
+                                                                   : i + 1 < warmup_squares ? " and "
+                                                                                            : ".");
+    EXPECT_EQ(heard.take(), std::vector<std::string>{"Your numbers are 9 and 3. The choices are " + choices +
+                                                     " Use multiplication to solve."});
+    w.click("puzzle_square_3");
+    EXPECT_EQ(heard.take(), std::vector<std::string>{"Please wait until all choices are visible."});
+    w.tick1();
+    EXPECT_EQ(heard.take(), std::vector<std::string>{"Use multiplication to solve."});
+    w.click(w.square_showing(30));
+    EXPECT_EQ(heard.take(), std::vector<std::string>{"30 is crossed out."});
+    w.click(w.square_showing(27));
+    EXPECT_EQ(heard.take(), std::vector<std::string>{"Correct! Please click on next problem button."});
+    w.tick1();
+    heard.take();
+    w.tick1();
+    w.tick2();
+    EXPECT_EQ(heard.take(), std::vector<std::string>{}) << "nothing is said again while nothing changes";
 }
 
 TEST(Multiple_Choice_form, tab_visits_the_start_button_then_the_choices_and_the_frame_follows) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "warmup/warmup_game.h"
+
+namespace quorvel {
+
+// The sentences that tell what appeared on the warm-up screen between two moments, in the order the screen
+// shows it: a new problem's numbers and choices, crossed-out choices, the verdict, the sums written on the
+// chalk board, the instruction, the end of the game. `problem` counts the problems set up, so a problem
+// with the same numbers as the last is still read as new.
+std::vector<std::string> warmup_news(const warmup_view& before, int problem_before, const warmup_view& now,
+                                     int problem_now);
+
+} // namespace quorvel

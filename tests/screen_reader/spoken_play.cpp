@@ -1,0 +1,219 @@
+// Plays a three-number problem and a warm-up problem with the keyboard alone on the real screens, for the
+// screen-reader test (listen.py), which starts this program on its own display and accessibility bus and
+// checks what a screen reader would speak. Each line "expect: <words>" names words that must be spoken, in
+// this order; the program then waits to be ended, so that nothing it told the bus is cut off.
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include "puzzle_board/board_solution.h"
+#include "puzzle_board/puzzle_screen.h"
+#include "support/fakes.h"
+#include "support/keyboard.h"
+#include "ui/announcer.h"
+#include "ui/look.h"
+#include "warmup/Multiple_Choice_form.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+void expect(const QString& words) {
+    std::printf("expect: %s\n", words.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// How many notifications the screens showed, and how many of them the listener has read. A screen reader
+// reads a notification's name when the event reaches it; the child's next press comes seconds later, so the
+// player waits for the listener before it presses again.
+QByteArray last_spoken, last_read, input;
+bool input_closed = false;
+
+// The listener sends each name it read, one a line.
+void on_input() {
+    char buffer[4096];
+    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) input_closed = true;
+    if (got > 0) input.append(buffer, got);
+    for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
+        last_read = input.left(end);
+        input.remove(0, end + 1);
+    }
+}
+
+// One action of the child, then the turn of the event loop in which the screen's announcer speaks, and the
+// listener's reading of it.
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (last_read != last_spoken && !input_closed && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The window shown, mapped and active, as the child has it when it opens.
+void open_for_keys(QWidget& screen) {
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen))
+        std::fprintf(stderr, "spoken_play: the window never showed\n");
+    screen.activateWindow();
+    bring_to_front(screen);
+    if (auto* notice = screen.findChild<announcer*>(QStringLiteral("spoken_notice")))
+        QObject::connect(notice, &announcer::spoken, notice,
+                         [](const QString& text) { last_spoken = text.toUtf8(); });
+}
+
+// Qt hands every key to the accessibility bus first and delivers it when the bus answers, in a later turn of
+// the event loop; the key has done its work once its release reaches the control.
+class key_delivery : public QObject {
+public:
+    bool released = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) released = true;
+        return false;
+    }
+};
+
+// The child moves the focus to a control (other tests count the Tab presses that takes) and presses a key
+// there.
+void press(QWidget& screen, const std::string& control, Qt::Key k = Qt::Key_Space) {
+    auto* w = screen.findChild<QWidget*>(QString::fromStdString(control));
+    if (!w) {
+        std::fprintf(stderr, "spoken_play: no control named %s\n", control.c_str());
+        return;
+    }
+    // With a screen reader running, Qt hands every key to it first and delivers it only when it answers,
+    // seconds later; QUORVEL_PLAY_BY_MOUSE=1 clicks instead, for a session with Orca listening too.
+    if (qEnvironmentVariableIntValue("QUORVEL_PLAY_BY_MOUSE") == 1) {
+        QTest::mouseClick(w, Qt::LeftButton);
+    } else {
+        w->setFocus(Qt::TabFocusReason);
+        key_delivery delivered;
+        w->installEventFilter(&delivered);
+        QTest::keyClick(w, k);
+        QElapsedTimer waited;
+        waited.start();
+        while (!delivered.released && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        w->removeEventFilter(&delivered);
+    }
+    settle();
+}
+
+std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
+    f.state.player_name = "Ann Lee";
+    f.state.player_first_name = "Ann";
+    f.state.game_level = 1;
+    f.state.time_trial_tried = true;
+    f.state.hint_delay_seconds = 5;
+    auto owned = std::make_unique<puzzle_screen>(f.bundle, puzzle_variant::for_level(1));
+    puzzle_screen& screen = *owned;
+    screen.Timer1->stop();
+    screen.Timer2->stop();
+    open_for_keys(screen);
+    const auto tick = [&] {
+        f.time.advance(screen.variant().timer1_ms / 1000.0);
+        screen.on_timer1();
+        screen.on_timer2();
+        settle();
+    };
+
+    press(screen, "start_image", Qt::Key_Return);
+    expect(QStringLiteral("Make %1.").arg(screen.board().target()));
+    while (!screen.findChild<QWidget*>(QStringLiteral("SHOW_FIRST_HINT_IMAGE"))->isVisible())
+        tick();
+    press(screen, "SHOW_FIRST_HINT_IMAGE");
+    expect(screen.HINT_LABEL->text());
+
+    const auto steps = solution_steps(screen.variant(), screen.board().numbers(), screen.board().target());
+    const auto item = [&](int i) {
+        const puzzle_variant& v = screen.variant();
+        if (v.is_square(i)) return "puzzle_square_" + std::to_string(i);
+        return screen.rows[static_cast<std::size_t>(v.step_of_item(i) - 1)]
+            .answer->objectName()
+            .toStdString();
+    };
+    for (std::size_t k = 0; k < steps->size(); ++k) {
+        const entered_step& s = (*steps)[k];
+        const int step = static_cast<int>(k) + 1;
+        const auto land = [&] {
+            for (int i = 0; i < 3; ++i)
+                tick();
+        };
+        press(screen, item(s.first_item));
+        land();
+        press(screen, screen.rows[k]
+                          .operation_button[static_cast<std::size_t>(s.operation) - 1]
+                          ->objectName()
+                          .toStdString());
+        press(screen, item(s.second_item));
+        land();
+        expect(QStringLiteral("Step %1:").arg(step));
+    }
+    for (int i = 0; i < 10; ++i)
+        tick();
+    expect(QStringLiteral("Correct!"));
+    screen.hide();
+    return owned;
+}
+
+std::unique_ptr<QWidget> play_warmup(fake_services& f) {
+    f.state.player_name = "Ann Lee";
+    f.state.player_first_name = "Ann";
+    f.state.game_level = -4;
+    f.state.time_trial_tried = true;
+    auto owned = std::make_unique<Multiple_Choice_form>(f.bundle);
+    Multiple_Choice_form& screen = *owned;
+    screen.Timer1->stop();
+    screen.Timer2->stop();
+    open_for_keys(screen);
+    press(screen, "start_image", Qt::Key_Return);
+    const warmup_problem& p = screen.game().problem();
+    expect(QStringLiteral("Your numbers are %1 and %2.").arg(p.first).arg(p.second));
+    f.time.advance(0.07);
+    screen.on_timer1();
+    settle();
+    for (int i = first_choice_square; i < warmup_squares; ++i)
+        if (screen.puzzle_square[static_cast<std::size_t>(i)]->text() == QString::number(p.correct_answer)) {
+            press(screen, "puzzle_square_" + std::to_string(i));
+            break;
+        }
+    expect(QStringLiteral("Correct!"));
+    screen.hide();
+    return owned;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    look::use_keyboard_style();
+    // The bridge to the accessibility bus connects after the program starts; what is said before would be
+    // lost.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, on_input);
+    if (!QAccessible::isActive()) {
+        std::fprintf(stderr, "spoken_play: Qt never reached the accessibility bus\n");
+        return 2;
+    }
+    // The screens stay until the end: the listener asks them about what they said after they said it.
+    fake_services puzzle_services, warmup_services;
+    const std::unique_ptr<QWidget> puzzle = play_puzzle(puzzle_services);
+    const std::unique_ptr<QWidget> warmup = play_warmup(warmup_services);
+    std::printf("played\n");
+    std::fflush(stdout);
+    // Runs on until the listener closes our input, answering its questions about the screens.
+    while (!input_closed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return 0;
+}
