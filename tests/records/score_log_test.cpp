@@ -204,10 +204,10 @@ TEST_F(score_log_on_disk, a_read_only_folder_is_reported_not_swallowed) {
         std::filesystem::permissions(dir.path(),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     score_log_file read_only{file};
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const auto opened = read_only.ensure_exists();
     const auto appended = read_only.append(record("Ann", 1, false, 5, 15));
-    const std::string reasons = testing::internal::GetCapturedStderr();
+    const std::string reasons = ::testing::internal::GetCapturedStderr();
     // The child reads a plain sentence; the file and the system's reason are for whoever looks after the
     // machine.
     EXPECT_EQ(opened.error, "The score log could not be opened.");
@@ -370,10 +370,10 @@ TEST_F(score_log_on_disk, a_log_larger_than_memory_is_read_as_far_as_it_goes_and
 // message, the one a folder of that name gives. Run apart, so that a hang ends in a failure.
 TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_once) {
     const auto refusals = [this] {
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         std::vector<std::string> said{log.ensure_exists().error,
                                       log.append(record("Ann", 1, false, 5, 15)).error};
-        said.push_back(testing::internal::GetCapturedStderr());
+        said.push_back(::testing::internal::GetCapturedStderr());
         said.push_back(log.read_all().outcome.error);
         return said;
     };
@@ -407,9 +407,9 @@ TEST_F(score_log_on_disk, an_existing_read_only_log_says_it_cannot_be_written) {
         std::filesystem::permissions(kept.file(), std::filesystem::perms::owner_read);
     else
         GTEST_SKIP() << "root writes to any file, and no file system of our own can be made here";
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const auto outcome = kept.ensure_exists();
-    const std::string reason = testing::internal::GetCapturedStderr();
+    const std::string reason = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(reason.find("created"), std::string::npos) << reason;
     EXPECT_NE(reason.find("cannot be written"), std::string::npos) << reason;
