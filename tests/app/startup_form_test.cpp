@@ -226,10 +226,14 @@ TEST(title_screen_log, a_log_that_cannot_be_created_is_reported) {
     fake_services f;
     score_log_file nowhere(f.folder / "missing-folder" / "math.txt");
     services bundle{f.state, f.time, f.random, f.sound, f.ask, f.screens, nowhere};
+    ::testing::internal::CaptureStderr();
     startup_form screen(bundle);
+    const std::string reason = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(f.ask.shown.size(), 1u);
     EXPECT_EQ(f.ask.shown[0].type, scripted_dialogs::kind::warn);
-    EXPECT_NE(f.ask.shown[0].text.find("math.txt"), std::string::npos);
+    EXPECT_EQ(f.ask.shown[0].text,
+              "The score log could not be opened.\nScores of this session may not be saved.");
+    EXPECT_NE(reason.find("missing-folder/math.txt could not be created"), std::string::npos) << reason;
 }
 
 // The game opens its title to paint first: a long log waits until the title is on the screen.

@@ -436,7 +436,8 @@ TEST(puzzle_screen_game_end, a_score_record_that_cannot_be_written_is_shown_to_t
     EXPECT_EQ(g.text("start_label"), "show scores");
     ASSERT_EQ(g.f.ask.shown.size(), 1u);
     EXPECT_EQ(g.f.ask.shown[0].type, scripted_dialogs::kind::warn);
-    EXPECT_NE(g.f.ask.shown[0].text.find("math.txt"), std::string::npos) << g.f.ask.shown[0].text;
+    EXPECT_EQ(g.f.ask.shown[0].text,
+              "The score log could not be written.\nThe score of this game was not saved.");
     EXPECT_EQ(g.f.state.games_played, 8) << "the game still counts as played";
 }
 

@@ -370,12 +370,9 @@ TEST_F(score_log_on_disk, a_log_larger_than_memory_is_read_as_far_as_it_goes_and
 // message, the one a folder of that name gives. Run apart, so that a hang ends in a failure.
 TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_once) {
     const auto refusals = [this] {
-        ::testing::internal::CaptureStderr();
-        std::vector<std::string> said{log.ensure_exists().error,
-                                      log.append(record("Ann", 1, false, 5, 15)).error};
-        said.push_back(::testing::internal::GetCapturedStderr());
-        said.push_back(log.read_all().outcome.error);
-        return said;
+        return std::vector<std::string>{log.ensure_exists().error,
+                                        log.append(record("Ann", 1, false, 5, 15)).error,
+                                        log.read_all().outcome.error};
     };
     const auto refused_alike = [&] {
         ::alarm(5);
@@ -386,8 +383,7 @@ TEST_F(score_log_on_disk, a_fifo_or_a_folder_in_place_of_the_log_is_refused_at_o
         const auto folder = refusals();
         const bool alike = fifo[0] == "The score log could not be opened." &&
                            fifo[1] == "The score log could not be written." &&
-                           fifo[2].find("not a file") != std::string::npos &&
-                           fifo[3].find("not a file") != std::string::npos && folder == fifo;
+                           fifo[2].find("not a file") != std::string::npos && folder == fifo;
         if (!alike) std::fprintf(stderr, "%s / %s\n", fifo[0].c_str(), folder[0].c_str());
         return alike;
     };

@@ -244,6 +244,7 @@ TEST(Multiple_Choice_form, a_problem_is_heard_from_its_numbers_to_the_verdict) {
                                                      " Use multiplication to solve."});
     w.click("puzzle_square_3");
     EXPECT_EQ(heard.take(), std::vector<std::string>{"Please wait until all choices are visible."});
+    w.f.time.advance(click_message_seconds); // the click's message has had its time on the screen
     w.tick1();
     EXPECT_EQ(heard.take(), std::vector<std::string>{"Use multiplication to solve."});
     w.click(w.square_showing(30));
