@@ -1,7 +1,6 @@
 #include "records/score_log_cache.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quorvel {
 
@@ -33,10 +32,8 @@ std::size_t after_last_line_end(std::string_view bytes) {
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-// A child reads the short sentence; the reason, for whoever looks after the machine, goes to standard error.
-log_outcome told_plainly(const std::string& reason) {
-    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
-    return {false, "The scores of earlier games could not be read."};
+log_outcome unread(const std::string& reason) {
+    return told_plainly("The scores of earlier games could not be read.", reason);
 }
 
 } // namespace
@@ -88,7 +85,7 @@ log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
     const log_reader reader(file_);
     if (!reader.opened().ok) {
         forget();
-        return told_plainly(reader.opened().error);
+        return unread(reader.opened().error);
     }
     if (!still_the_file_read(reader)) forget();
     file_identity_ = reader.identity();
@@ -124,7 +121,7 @@ log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
         outcome = reader.read_from(read_to_, take_pieces);
     } catch (const std::exception& e) { // memory ran out
         forget();
-        return told_plainly("The score log " + file_.string() + " is too large to read: " + e.what());
+        return unread("The score log " + file_.string() + " is too large to read: " + e.what());
     }
     if (stopped) {
         forget();
@@ -137,7 +134,7 @@ log_outcome score_log_cache::catch_up(const std::stop_token& stop) {
     unended_record_.reset();
     if (!unended.records.empty()) unended_record_ = unended.records.front();
     unended_skipped_ = unended.skipped_lines > 0;
-    return outcome.ok ? outcome : told_plainly(outcome.error);
+    return outcome.ok ? outcome : unread(outcome.error);
 }
 
 std::vector<std::string> score_log_cache::player_names() const {

@@ -274,6 +274,11 @@ bool name_fits_score_log(std::string_view name) {
     return true;
 }
 
+log_outcome told_plainly(const std::string& to_player, const std::string& reason) {
+    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+    return {false, to_player};
+}
+
 score_log_file::score_log_file(std::filesystem::path file, std::chrono::milliseconds lock_limit)
     : file_(std::move(file)), lock_limit_(lock_limit), cache_(std::make_unique<score_log_cache>(file_)) {}
 
@@ -306,19 +311,12 @@ log_outcome not_a_file(const std::filesystem::path& file) {
     return {false, named(file) + " is not a file (a folder or a device has its name), so it cannot be used."};
 }
 
-// The player reads a plain sentence; the reason, for whoever looks after the machines, goes to standard
-// error.
-log_outcome told(const std::string& to_player, const std::string& reason) {
-    std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
-    return {false, to_player};
-}
-
 log_outcome unopened(const log_outcome& why) {
-    return told("The score log could not be opened.", why.error);
+    return told_plainly("The score log could not be opened.", why.error);
 }
 
 log_outcome unsaved(const log_outcome& why) {
-    return told("The score log could not be written.", why.error);
+    return told_plainly("The score log could not be written.", why.error);
 }
 
 // Closes the descriptor on every way out.
@@ -436,12 +434,12 @@ namespace {
 
 log_outcome lock_failure(const std::filesystem::path& file, int error, std::chrono::milliseconds limit) {
     if (error == ETIMEDOUT)
-        return told("Another game is still saving to the score log.",
-                    named(file) + " stayed locked by another game for " + std::to_string(limit.count()) +
-                        " ms; this game's record was not written");
-    return told("The score log could not be locked, so nothing was written to it.",
-                named(file) + " could not be locked (fcntl F_OFD_SETLKW): " + std::strerror(error) +
-                    "; the folder's server must keep byte-range locks");
+        return told_plainly("Another game is still saving to the score log.",
+                            named(file) + " stayed locked by another game for " +
+                                std::to_string(limit.count()) + " ms; this game's record was not written");
+    return told_plainly("The score log could not be locked, so nothing was written to it.",
+                        named(file) + " could not be locked (fcntl F_OFD_SETLKW): " + std::strerror(error) +
+                            "; the folder's server must keep byte-range locks");
 }
 
 // Only this append's bytes go, and only while they are still the end of the file: a log that no longer ends

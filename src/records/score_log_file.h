@@ -59,6 +59,10 @@ log_contents parse_log(std::string_view bytes);
 // the only copy of a game.
 std::string_view line_end_before_record(std::string_view log_end);
 
+// A failure as a child reads it: `to_player`, a short plain sentence. The reason, for whoever looks after the
+// machines, goes to standard error.
+log_outcome told_plainly(const std::string& to_player, const std::string& reason);
+
 // A name that the record format can hold: no double quote (it would end the quoted item) and no control
 // character (a line end would split the record).
 bool name_fits_score_log(std::string_view name);
