@@ -7,9 +7,11 @@
 
 #include "app/real_game.h"
 #include "app/start_options.h"
+#include "ui/window_size.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv); // takes Qt's own words out of argv
+    quorvel::scale_to_kept_window_size(); // Qt reads the scale only as the application is made
+    QApplication app(argc, argv);         // takes Qt's own words out of argv
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto options = quorvel::read_start_options(arguments, std::getenv("QUORVEL_LOG_FOLDER"));
     if (!options.error.empty()) {

@@ -5,6 +5,7 @@
 #include "navigation/routing.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
+#include "ui/window_size.h"
 
 namespace quorvel {
 
@@ -210,6 +211,23 @@ void game_menu_bar::build_settings_menu() {
         hint_items_.push_back(a);
         connect(a, &QAction::triggered, this, [this, i] { choose_hint_delay(i); });
     }
+
+    submenu& size_menu = add_submenu(settings, "window_size_menu", look::text(window_size_title));
+    for (std::size_t i = 0; i < window_size_items.size(); ++i) {
+        const window_size_item& choice = window_size_items[i];
+        QAction* a = add_item(size_menu, "window_size_menu_" + std::to_string(i), look::text(choice.caption));
+        a->setCheckable(true);
+        window_size_items_.push_back(a);
+        connect(a, &QAction::triggered, this, [this, a, size = choice.size] {
+            keep_window_size(size);
+            mark_only(window_size_items_, a);
+            s.ask.inform(std::string(window_size_title), std::string(window_size_next_start));
+        });
+    }
+    // The kept size is read from the settings file only when a child opens the menu, not with every screen.
+    connect(settings, &QMenu::aboutToShow, this, [this] {
+        mark_only(window_size_items_, window_size_items_[static_cast<std::size_t>(kept_window_size())]);
+    });
 }
 
 void game_menu_bar::build_help_menu() {

@@ -70,7 +70,7 @@ private:
     services& s;
     const menu_copy& copy_;
     options built_;
-    std::vector<QAction*> own_levels_, mode_items_, sound_items_, hint_items_;
+    std::vector<QAction*> own_levels_, mode_items_, sound_items_, hint_items_, window_size_items_;
     std::vector<QMenu*> bar_menus_;
     std::deque<submenu> submenus_; // a deque, so each stays where add_submenu returned it
 };

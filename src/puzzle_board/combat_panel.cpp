@@ -17,6 +17,9 @@ namespace {
 const QColor frame_green{0, 192, 0};
 const QColor out_grey{224, 224, 224};
 const QColor name_yellow{255, 255, 0};
+// Yellow on the out player's grey could hardly be read; a dark grey still looks faded beside the yellow on
+// black of the player in the race, and reads at better than 4.5 to 1.
+const QColor out_text{80, 80, 80};
 const QColor instruction_blue{0, 0, 160};
 
 QLabel* panel_label(QWidget* body, const std::string& name, const pixel_rect& where, int pixels) {
@@ -91,8 +94,9 @@ void combat_panel::render(const combat_match& match, bool shown) {
         const combat_side& side = match.side(who);
         set_text(*c.score, player_score_caption(variant_, who, side.points));
         const QColor background = side.grey ? out_grey : QColor(Qt::black);
-        set_colours(*c.name, background, name_yellow);
-        set_colours(*c.score, background, name_yellow);
+        const QColor text = side.grey ? out_text : name_yellow;
+        set_colours(*c.name, background, text);
+        set_colours(*c.score, background, text);
         c.name->setVisible(shown);
         c.score->setVisible(shown);
         c.instructions->setVisible(shown && side.instruction_shown);

@@ -20,7 +20,8 @@ protected:
 };
 
 // The two players' panels of a combat game beside the board, and "Skip Problem". Each panel has the player's
-// name and points, yellow on black (light grey while the player is out), the buzz instruction and the frame.
+// name and points, yellow on black (dark grey on light grey while the player is out), the buzz instruction
+// and the frame.
 class combat_panel : public QObject {
 public:
     combat_panel(QWidget* body, const puzzle_variant& variant, std::function<void()> on_skip,

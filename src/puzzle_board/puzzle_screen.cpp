@@ -561,7 +561,9 @@ void puzzle_screen::render_prompt() {
 
 void puzzle_screen::render_captions() {
     set_text(*score_label, score_->score_caption);
-    set_text(*average_score_label, score_->average_caption);
+    // In combat the label holds the countdown alone: setting it to the average first and back again on every
+    // tick would tell assistive tools of two new texts each time.
+    if (!in_combat()) set_text(*average_score_label, score_->average_caption);
     if (score_->shows_bonus_and_total()) {
         set_text(*time_bonus, score_->time_bonus_caption);
         set_text(*total_game_score_label, score_->total_caption);

@@ -160,6 +160,11 @@ promotion_texts promotion_texts_for(const score_report& report, const std::strin
             "Your new rank is " + std::string(promotion_name(report.average_rank)) + "."};
 }
 
+std::string rank_sentence(int rank, bool time_trial) {
+    const std::string_view caption = ladder_caption(rank, time_trial);
+    return "Your rank is " + std::string(caption.substr(caption.find_first_not_of(" 0123456789"))) + ".";
+}
+
 sound_cues report_opening_sounds(const score_report& report) {
     sound_cues sounds = {sound_cue::play(sound::applause)};
     if (report.promoted) sounds.push_back(sound_cue::play_always(sound::ds9sting));
@@ -172,6 +177,10 @@ ladder_animation::ladder_animation(int rank) : rank_(std::clamp(rank, 0, rank_co
 
 void ladder_animation::tick() {
     ++ticks_;
+    if (settled()) {
+        visible_.fill(true);
+        return;
+    }
     const auto at = [this](int label) -> bool& { return visible_[static_cast<std::size_t>(label)]; };
     if (ticks_ <= rank_) {
         at(ticks_ - 1) = false;

@@ -81,6 +81,10 @@ struct promotion_texts {
 
 promotion_texts promotion_texts_for(const score_report& report, const std::string& first_name);
 
+// The rank in words under its ladder, named as the ladder beside it names it, so the sentence and the
+// blinking line agree: "Your rank is MATH PRO.".
+std::string rank_sentence(int rank, bool time_trial);
+
 inline constexpr std::string_view promotion_text = "You've been promoted...";
 inline constexpr std::string_view good_work_text = "Keep up the good work!!!";
 inline constexpr std::string_view play_again_text = "PLAY SAME LEVEL AGAIN";
@@ -95,7 +99,9 @@ inline constexpr int promotion_ms = 10000;
 sound_cues report_opening_sounds(const score_report& report);
 
 // One ladder's animation on Timer1: a gap walks from NOVICE down to the rank, one step a tick, then the rank
-// blinks for as long as the report stays open.
+// blinks. Nothing moves for longer than five seconds, as the accessibility guidelines ask of what moves by
+// itself: a child who cannot follow the blinking reads the rank in words beside it (rank_sentence), and a
+// blinking line distracts a child who reads slowly.
 class ladder_animation {
 public:
     explicit ladder_animation(int rank);
@@ -103,6 +109,10 @@ public:
     void tick();
     // Label j of the ladder together with its shadow.
     bool visible(int label) const { return visible_[static_cast<std::size_t>(label)]; }
+    // Every label shown, for good: the timer may stop.
+    bool settled() const { return ticks_ >= moving_ticks; }
+
+    static constexpr int moving_ticks = 5000 / ladder_timer_ms;
 
 private:
     int rank_;

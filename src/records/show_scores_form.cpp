@@ -27,7 +27,7 @@ const std::array<QColor, rank_count> step_colours = {
 
 constexpr QSize body_size{632, 444};
 constexpr int box_width = 200, box_height = 92;
-constexpr int ladder_top = 64, ladder_step = 29;
+constexpr int ladder_top = 64, ladder_step = 26;
 
 QFont bold(int point_size, bool italic = false) {
     QFont font = look::text_font(point_size);
@@ -139,9 +139,17 @@ void show_scores_form::set_caption(QLabel* label, const QString& text) {
     if (QLabel* shadow = shadow_of(label)) shadow->setText(text);
 }
 
-void show_scores_form::show_with_shadow(QLabel* label, bool shown) {
-    label->setVisible(shown);
-    if (QLabel* shadow = shadow_of(label)) shadow->setVisible(shown);
+void show_scores_form::light_with_shadow(QLabel* label, bool lit) {
+    // A step goes dark by drawing its letters clear, not by hiding: a hidden label leaves what assistive
+    // tools read and comes back, and they read the ladder again each time.
+    for (QLabel* drawn : {label, shadow_of(label)}) {
+        QPalette palette = drawn->palette();
+        QColor colour = palette.color(QPalette::WindowText);
+        if ((colour.alpha() != 0) == lit) continue;
+        colour.setAlpha(lit ? 255 : 0);
+        palette.setColor(QPalette::WindowText, colour);
+        drawn->setPalette(palette);
+    }
 }
 
 void show_scores_form::build_summary_panel() {
@@ -178,6 +186,10 @@ void show_scores_form::build_summary_panel() {
         box("your_last_10_game_container", 2,
             {"your_last_10_game_label", QString(), "average_label", QStringLiteral("AVERAGE")},
             your_last_10_game_label, average_label, player_average_score, "player_average_score");
+    // Each number is read with its box's words (name_for_readers), so the words are not read again apart.
+    for (QLabel* words :
+         {this_label, game_label, your_highest_label, score_label, your_last_10_game_label, average_label})
+        mark_decorative(*words);
     // "YOUR LAST  10 GAMES" is wider than the box at the size of the other captions.
     const QFont last_games_font =
         fitted(bold(12), QString::fromStdString(last_games_caption(10)), your_last_10_game_label->size(), 16);
@@ -214,11 +226,18 @@ void show_scores_form::build_ladder_panels() {
     rank_for_10_label = plain_label(last_panel, "rank_for_10_label", QString(), QRect(0, 38, panel_width, 22),
                                     bold(10), Qt::white, Qt::AlignCenter);
     const int below_ladder = ladder_top + rank_count * ladder_step + 4;
+    for (int side = 0; side < 2; ++side) {
+        const std::string name = "rank_sentence_label_" + std::to_string(side);
+        rank_sentence_label[static_cast<std::size_t>(side)] =
+            plain_label(panels[side], name.c_str(), QString(), QRect(0, below_ladder, panel_width, 24),
+                        bold(11), Qt::white, Qt::AlignCenter);
+    }
+    const int below_sentence = below_ladder + 26;
     level_label =
-        shadowed_label(middle_panel, "level_label", QString(), QRect(0, below_ladder, panel_width - 2, 22),
+        shadowed_label(middle_panel, "level_label", QString(), QRect(0, below_sentence, panel_width - 2, 22),
                        bold(11), QColor(150, 255, 255), Qt::AlignCenter);
     level_number_label = shadowed_label(middle_panel, "level_number_label", QString(),
-                                        QRect(0, below_ladder + 22, panel_width - 2, 22), bold(11),
+                                        QRect(0, below_sentence + 22, panel_width - 2, 22), bold(11),
                                         QColor(150, 255, 255), Qt::AlignCenter);
 }
 
@@ -294,6 +313,13 @@ void show_scores_form::fill_report() {
     player_average_score->setText(QString::fromStdString(signed_text(report_.average_shown())));
     set_caption(your_last_10_game_label, QString::fromStdString(last_games_caption(report_.last_games())));
     rank_for_10_label->setText(QString::fromStdString(rank_for_last_games_caption(report_.last_games())));
+    const std::array<int, 2> ranks = {report_.game_rank, report_.average_rank};
+    for (int side = 0; side < 2; ++side) {
+        QLabel* sentence = rank_sentence_label[static_cast<std::size_t>(side)];
+        sentence->setText(
+            QString::fromStdString(rank_sentence(ranks[static_cast<std::size_t>(side)], time_trial)));
+        sentence->setFont(fitted(bold(11), sentence->text(), sentence->size(), 15));
+    }
     name_for_readers();
     your_last_10_game_container->setVisible(report_.shows_average());
     last_panel->setVisible(report_.shows_average());
@@ -326,6 +352,8 @@ void show_scores_form::name_for_readers() {
         QLabel* label = rank_name_label[static_cast<std::size_t>(rank_count + step)];
         set_accessible_name(*label, label->text() + QStringLiteral(", ") + last_games);
     }
+    set_accessible_name(*rank_sentence_label[1],
+                        rank_sentence_label[1]->text() + QLatin1Char(' ') + last_games);
 }
 
 void show_scores_form::start_ladders() {
@@ -341,10 +369,11 @@ void show_scores_form::on_timer1() {
     this_game_ladder_.tick();
     average_ladder_.tick();
     for (int step = 0; step < rank_count; ++step) {
-        show_with_shadow(rank_name_label[static_cast<std::size_t>(step)], this_game_ladder_.visible(step));
-        show_with_shadow(rank_name_label[static_cast<std::size_t>(rank_count + step)],
-                         average_ladder_.visible(step));
+        light_with_shadow(rank_name_label[static_cast<std::size_t>(step)], this_game_ladder_.visible(step));
+        light_with_shadow(rank_name_label[static_cast<std::size_t>(rank_count + step)],
+                          average_ladder_.visible(step));
     }
+    if (this_game_ladder_.settled() && average_ladder_.settled()) Timer1->stop();
 }
 
 void show_scores_form::on_play_again() {

@@ -48,6 +48,7 @@ public:
     // Labels 0 to 7 are the this-game ladder, 8 to 15 the average ladder; each has a black shadow behind it.
     std::array<QLabel*, 2 * rank_count> rank_name_label;
     std::array<QLabel*, 2 * rank_count> rank_name_background;
+    std::array<QLabel*, 2> rank_sentence_label; // under each ladder, the rank it blinks in words
 
     QPushButton* PLAY_AGAIN_COMMAND;
     QLabel* play_different_label;
@@ -76,7 +77,7 @@ private:
                            const QFont& font, const QColor& colour, Qt::Alignment alignment);
     QLabel* shadow_of(QLabel* label) const;
     void set_caption(QLabel* label, const QString& text);
-    void show_with_shadow(QLabel* label, bool shown);
+    void light_with_shadow(QLabel* label, bool lit);
 
     void build_summary_panel();
     void build_ladder_panels();

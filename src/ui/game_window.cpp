@@ -97,6 +97,7 @@ game_window::game_window(services& services_, screen_id id, QSize size, QWidget*
     setScreen(playing ? playing->screen() : QGuiApplication::primaryScreen());
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(size);
+    setPalette(look::game_palette());
     look::fill_background(*this, look::background);
 }
 

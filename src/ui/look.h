@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -23,6 +24,12 @@ inline constexpr QSize puzzle_screen_size{632, 425};
 QFont heading_font(); // large bold italic
 QFont text_font(int point_size = 11);
 QFont button_font();
+
+// The colours every window of the game starts from, whatever the desktop's theme: the game paints its own
+// backgrounds, so its texts and controls cannot take a dark or high-contrast desktop's colours (white text on
+// the cyan background). Windows the desktop owns (message boxes, file choosers, the menus' drop-downs) keep
+// the desktop's palette, which suits their own backgrounds.
+QPalette game_palette();
 
 void fill_background(QWidget& widget, const QColor& colour);
 

@@ -179,6 +179,8 @@ TEST(combat_screen, a_whole_game_to_five_with_keyboard_and_mouse_writes_no_recor
 
 TEST(combat_screen, panels_pointers_and_label_clicks) {
     const QColor black{0, 0, 0}, grey{224, 224, 224};
+    ASSERT_NEAR(contrast_ratio(yellow, grey), 1.23, 0.01)
+        << "the measure agrees with the one the fault was found by";
     for (const auto& v : {puzzle_variant::threeDM(), puzzle_variant::threeD4()}) {
         SCOPED_TRACE(v.screen_name);
         combat_game g(level_code(v, 3));
@@ -189,7 +191,9 @@ TEST(combat_screen, panels_pointers_and_label_clicks) {
             for (const std::string& label : {w + "_player_label", w + "_player_score_label"}) {
                 EXPECT_TRUE(g.shown(label));
                 EXPECT_EQ(g.background(label), grey_out ? grey : black) << label;
-                EXPECT_EQ(g.digits(label), yellow) << label;
+                // The player who is out is seen at a glance and still read.
+                EXPECT_EQ(g.digits(label) == yellow, !grey_out) << label;
+                EXPECT_GE(contrast_ratio(g.digits(label), g.background(label)), 4.5) << label;
             }
             EXPECT_EQ(g.shown(w + "_combat_instructions_label"), instruction);
             EXPECT_EQ(g.shown(w + "_player_border_shape"), frame);

@@ -254,6 +254,22 @@ TEST(ladder_animation, a_gap_walks_down_to_the_rank_which_then_blinks) {
     EXPECT_EQ(ladder_frames(7, 9)[6], "######.#");
 }
 
+TEST(ladder_animation, stands_still_with_every_step_shown_after_five_seconds) {
+    for (int rank : {0, 3, 7}) {
+        const auto frames = ladder_frames(rank, 2 * 5 + 3);
+        EXPECT_NE(frames[7], frames[8]) << "rank " << rank << " still blinks in the fifth second";
+        for (std::size_t tick = 10; tick < frames.size(); ++tick)
+            EXPECT_EQ(frames[tick], "########") << "rank " << rank << " after tick " << tick + 1;
+    }
+}
+
+TEST(score_report, says_the_rank_as_the_ladder_beside_it_names_it) {
+    EXPECT_EQ(rank_sentence(0, false), "Your rank is NOVICE.");
+    EXPECT_EQ(rank_sentence(1, false), "Your rank is LEARNER.");
+    EXPECT_EQ(rank_sentence(4, false), "Your rank is MATH PRO.");
+    EXPECT_EQ(rank_sentence(6, true), "Your rank is MATH GENIUS.");
+}
+
 TEST(score_report, play_same_level_again_reopens_the_game_from_its_start) {
     struct row {
         int game_level;

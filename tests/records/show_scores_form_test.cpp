@@ -1,5 +1,7 @@
 #include "records/show_scores_form.h"
 
+#include <QAccessible>
+#include <algorithm>
 #include <fstream>
 
 #include "support/screen_test.h"
@@ -43,12 +45,15 @@ protected:
         return *screen;
     }
 
-    // Both ladders, '#' for a step shown and '.' for one hidden; '?' when a shadow parts from its label.
+    // Both ladders, '#' for a step drawn and '.' for one gone dark; '?' when a shadow parts from its label.
     std::string ladders() const {
+        const auto drawn = [](const QLabel* label) {
+            return !label->isHidden() && label->palette().color(QPalette::WindowText).alpha() != 0;
+        };
         std::string frame;
         for (int j = 0; j < 2 * rank_count; ++j) {
-            const bool shown = !screen->rank_name_label[static_cast<std::size_t>(j)]->isHidden();
-            const bool shadow = !screen->rank_name_background[static_cast<std::size_t>(j)]->isHidden();
+            const bool shown = drawn(screen->rank_name_label[static_cast<std::size_t>(j)]);
+            const bool shadow = drawn(screen->rank_name_background[static_cast<std::size_t>(j)]);
             frame += shown != shadow ? '?' : shown ? '#' : '.';
             if (j == rank_count - 1) frame += ' ';
         }
@@ -291,6 +296,51 @@ TEST_F(report_screen, the_ladders_walk_to_their_ranks_and_blink_each_on_its_own)
     EXPECT_EQ(frames,
               (std::vector<std::string>{".####### .#######", "#.###### #.######", "##.##### ########",
                                         "###.#### #.######", "######## ########", "###.#### #.######"}));
+}
+
+// What a screen reader reads of the report, line by line in reading order.
+void read_aloud(QAccessibleInterface& node, std::vector<std::string>& lines) {
+    if (node.state().invisible) return;
+    const QString name = node.text(QAccessible::Name).trimmed();
+    if (!name.isEmpty()) lines.push_back(name.toStdString());
+    for (int i = 0; i < node.childCount(); ++i)
+        if (QAccessibleInterface* child = node.child(i)) read_aloud(*child, lines);
+}
+
+std::vector<std::string> read_aloud(QWidget& window) {
+    std::vector<std::string> lines;
+    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window)) read_aloud(*root, lines);
+    return lines;
+}
+
+TEST_F(report_screen, says_each_rank_in_words_and_blinks_for_five_seconds_by_drawing_alone) {
+    auto& report = open(5, false, {800, 820, 1000}); // this game rank 3, average 873 rank 1
+    report.show();
+    EXPECT_EQ(text_of(report, "rank_sentence_label_0"), "Your rank is CALCULATOR.");
+    EXPECT_EQ(text_of(report, "rank_sentence_label_1"), "Your rank is LEARNER.");
+
+    // Each number once, with its box's words; no line twice.
+    const std::vector<std::string> read_at_opening = read_aloud(report);
+    for (const std::string& line : read_at_opening) {
+        EXPECT_EQ(std::count(read_at_opening.begin(), read_at_opening.end(), line), 1) << line;
+        for (const char* apart : {"THIS", "GAME", "YOUR HIGHEST", "SCORE", "AVERAGE", "1000"})
+            EXPECT_NE(line, apart) << "read apart from its number";
+    }
+    std::string all;
+    for (const std::string& line : read_at_opening)
+        all += "\n  " + line;
+    EXPECT_EQ(std::count(read_at_opening.begin(), read_at_opening.end(), "THIS GAME: 1000"), 1) << all;
+
+    std::vector<std::string> frames;
+    for (int tick = 1; tick <= 14 && report.Timer1->isActive(); ++tick) {
+        f.time.advance(0.5);
+        report.on_timer1();
+        frames.push_back(ladders());
+        EXPECT_EQ(read_aloud(report), read_at_opening) << "after tick " << tick << ": " << frames.back();
+    }
+    ASSERT_EQ(frames.size(), 10u) << "the ladders stop after five seconds";
+    EXPECT_NE(frames[7], frames[8]) << "still blinking in the fifth second";
+    EXPECT_EQ(frames.back(), "######## ########");
 }
 
 TEST_F(report_screen, play_same_level_again_reopens_the_game_from_its_first_problem) {

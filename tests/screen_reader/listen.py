@@ -70,6 +70,7 @@ def main():
         start_accessibility_bus()
         heard = []
         expected = []
+        faults = []
         done = threading.Event()
 
         def on_showing(event):
@@ -93,6 +94,8 @@ def main():
                 line = line.rstrip("\n")
                 if line.startswith("expect: "):
                     expected.append(line[len("expect: "):])
+                elif line.startswith("fail: "):
+                    faults.append(line[len("fail: "):])
                 elif line == "played":
                     done.set()
                 else:
@@ -133,6 +136,8 @@ def main():
             status = "killed"
         if not done.is_set() or not expected:
             fail("the player did not finish (exit status %s)" % status)
+        if faults:
+            fail("\n".join(faults))
         if not all_heard():
             fail("not spoken as a screen reader hears it.\nexpected, in order:\n  %s\nheard:\n  %s"
                  % ("\n  ".join(expected), "\n  ".join(heard) or "(nothing)"))

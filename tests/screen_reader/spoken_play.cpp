@@ -1,7 +1,8 @@
 // Plays a three-number problem and a warm-up problem with the keyboard alone on the real screens, for the
 // screen-reader test (listen.py), which starts this program on its own display and accessibility bus and
 // checks what a screen reader would speak. Each line "expect: <words>" names words that must be spoken, in
-// this order; the program then waits to be ended, so that nothing it told the bus is cut off.
+// this order, and a line "fail: <why>" a fault found here; the program then waits to be ended, so that
+// nothing it told the bus is cut off.
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,6 +190,48 @@ std::unique_ptr<QWidget> play_warmup(fake_services& f) {
     return owned;
 }
 
+// A combat game's countdown tells assistive tools of a new text once for each number it shows, not twice on
+// every tick. Counted here, where Qt is on the accessibility bus and hands on everything it would tell it; a
+// fault goes to the listener as a line "fail: <why>".
+QObject* countdown_label = nullptr;
+int countdown_told = 0;
+
+void count_countdown_texts(QAccessibleEvent* event) {
+    if (event->object() == countdown_label && event->type() == QAccessible::NameChanged) ++countdown_told;
+}
+
+void count_combat_countdown(fake_services& f) {
+    f.state.game_level = 1;
+    f.state.combat_mode = true;
+    f.state.ten_problem_mode = false;
+    f.state.game_mode = 3;
+    puzzle_screen screen(f.bundle, puzzle_variant::for_level(1));
+    screen.Timer1->stop();
+    screen.Timer2->stop();
+    screen.show();
+    screen.on_start();
+    screen.on_key('q'); // Q buzzes and lets the 8 seconds run out; P then has the steal's 15 seconds
+    QLabel& countdown = *screen.average_score_label;
+    countdown_label = &countdown;
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(&count_countdown_texts);
+    int numbers_shown = 0;
+    QString last_shown = countdown.text();
+    for (int tenth = 0; tenth < 120; ++tenth) {
+        f.time.advance(0.1);
+        screen.on_timer2();
+        if (countdown.isHidden() || countdown.text() == last_shown) continue;
+        ++numbers_shown;
+        last_shown = countdown.text();
+    }
+    QAccessible::installUpdateHandler(bridge);
+    if (numbers_shown < 10 || countdown_told != numbers_shown)
+        std::printf(
+            "fail: the combat countdown told assistive tools of %d new texts while it showed %d numbers\n",
+            countdown_told, numbers_shown);
+    std::fflush(stdout);
+    screen.hide();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,9 +250,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The screens stay until the end: the listener asks them about what they said after they said it.
-    fake_services puzzle_services, warmup_services;
+    fake_services puzzle_services, warmup_services, combat_services;
     const std::unique_ptr<QWidget> puzzle = play_puzzle(puzzle_services);
     const std::unique_ptr<QWidget> warmup = play_warmup(warmup_services);
+    count_combat_countdown(combat_services);
     std::printf("played\n");
     std::fflush(stdout);
     // Runs on until the listener closes our input, answering its questions about the screens.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -29,7 +30,8 @@ inline void click(QWidget& screen, const char* name) {
 // As a child reads it: a non-breaking blank is a blank, and a word joiner nothing.
 inline std::string text_of(QWidget& screen, const char* name) {
     auto* label = find<QLabel>(screen, name);
-    return label ? label->text().replace(QChar::Nbsp, u' ').remove(QChar(0x2060)).toStdString() : std::string{};
+    return label ? label->text().replace(QChar::Nbsp, u' ').remove(QChar(0x2060)).toStdString()
+                 : std::string{};
 }
 
 // Closes every window the test left open, quietly, as the program closes its own screens.
@@ -43,6 +45,19 @@ inline void close_every_window() {
 // The colour a label's text is painted in.
 inline QColor text_colour(QWidget& widget) {
     return widget.palette().color(QPalette::WindowText);
+}
+
+// How far apart two colours read, as the accessibility guidelines measure it: 1 (the same) to 21 (black and
+// white); text wants at least 4.5.
+inline double contrast_ratio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Where a label paints its text, in its window's pixels: placed by its alignment (and wrapped, if it wraps)

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // when the binary runs by hand or lists its tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", QUORVEL_TEST_RUNTIME_DIR);
+    // Settings the game keeps (the window size) go to a folder of the tests' own, never the player's home.
+    qputenv("XDG_CONFIG_HOME", QUORVEL_TEST_RUNTIME_DIR "/config");
     QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
     QApplication app(argc, argv);
     quorvel::look::use_keyboard_style();
