@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "navigation/routing.h"
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -174,6 +175,8 @@ scoring_form::scoring_form(services& services_) : help_window(services_, screen_
 reasons_picture::reasons_picture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // The list is drawn, so a screen reader is given its words.
+    describe_picture(*this, reasons().join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 const QStringList& reasons_picture::reasons() {

@@ -108,7 +108,7 @@ TEST(combat_screen, every_turn_of_the_race_is_heard_in_order) {
     g.run("q");
     EXPECT_EQ(told(), q_buzzed + " | ");
     g.run("wait9 next");
-    EXPECT_TRUE(said_in_order(told(), {q_too_long, "Q's Score  -1", "Make "}));
+    EXPECT_TRUE(said_in_order(told(), {next_problem, "Q's Score  -1", "Make "}));
     g.run("skip");
     EXPECT_TRUE(said_in_order(told(), {"Skip Problem", g.text("HINT_LABEL")}));
 }

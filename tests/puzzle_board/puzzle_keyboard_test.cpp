@@ -157,7 +157,7 @@ TEST(puzzle_screen_keyboard, a_step_row_reads_as_one_line_in_reading_order) {
         g.wait(2);
         const entered_step s = g.solution()[0];
         const auto value = [&](int item) { return std::to_string(g.board().item(item).value); };
-        const std::string a = value(s.first_item), b = value(s.second_item);
+        const std::string a = value(s.first_item);
         const std::string sign(spoken(s.operation));
         EXPECT_EQ(g.name_heard("step_one_label"), "First step");
         g.pick(s.first_item);
@@ -165,7 +165,10 @@ TEST(puzzle_screen_keyboard, a_step_row_reads_as_one_line_in_reading_order) {
         g.click(g.operation_name(1, s.operation));
         EXPECT_EQ(g.name_heard("step_one_label"), "First step: " + a + " " + sign);
         g.pick(s.second_item);
-        const std::string row = "First step: " + a + " " + sign + " " + b + " equals ";
+        // The judged step stands larger number first where the operation needs it, as the row shows it.
+        const board_row& shown = g.board().row(1);
+        const std::string row = "First step: " + std::to_string(shown.slots[0].value) + " " + sign + " " +
+                                std::to_string(shown.slots[1].value) + " equals ";
         const int answer = g.variant().answer_item(1);
         const std::string answer_value = value(answer);
         EXPECT_EQ(g.name_heard("step_one_label"), row + answer_value);

@@ -130,7 +130,8 @@ def main():
                 found = next((j for j in range(at, len(controls))
                               if controls[j][0] == role and name in controls[j][1]), None)
                 if found is None:
-                    not_found.append("%s \"%s\"" % (role, name))
+                    not_found.append("%s \"%s\" in: %s" % (role, name, " / ".join(
+                        "%s \"%s\"" % control for control in controls[at:] if control[1])))
                 else:
                     at = found + 1
             try:

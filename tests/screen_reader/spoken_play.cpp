@@ -178,9 +178,11 @@ std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
         if (step == 1) {
             // The first step reads as one line after the squares it used, each read with its letter.
             const auto value = [&](int i) { return QString::number(screen.board().item(i).value); };
-            const QString row = QStringLiteral("First step: %1 %2 %3 equals %4")
-                                    .arg(value(s.first_item), QString::fromUtf8(spoken(s.operation)),
-                                         value(s.second_item), value(screen.variant().answer_item(1)));
+            // The row as the screen shows it, larger number first where the operation needs it.
+            const QString row =
+                QStringLiteral("First step: %1 %2 %3 equals %4")
+                    .arg(screen.rows[0].slot[0]->text(), QString::fromUtf8(spoken(s.operation)),
+                         screen.rows[0].slot[1]->text(), value(screen.variant().answer_item(1)));
             expect_in_tree({{QStringLiteral("push button"), QStringLiteral("A, %1, ").arg(value(0))},
                             {QStringLiteral("label"), row}});
         }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace quorvel::testing {
@@ -37,7 +38,8 @@ inline bool clickable(QAccessibleInterface& node) {
 // unless it is named or left out.
 inline bool is_picture(QAccessibleInterface& node) {
     QObject* o = node.object();
-    if (!o || !o->isWidgetType() || o->metaObject() == &QWidget::staticMetaObject) return false;
+    // By its type: most pictures have no meta-object of their own.
+    if (!o || !o->isWidgetType() || typeid(*o) == typeid(QWidget)) return false;
     return node.childCount() == 0 &&
            (node.role() == QAccessible::Graphic || node.role() == QAccessible::Client);
 }
