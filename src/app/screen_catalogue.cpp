@@ -35,6 +35,7 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::suggestions_form, make<suggestions_form>());
     screens.add(screen_id::no_solution_form, make<no_solution_form>());
     screens.add(screen_id::combat_instructions_form, make<combat_instructions_form>());
+    screens.add(screen_id::keyboard_help_form, make<keyboard_help_form>());
     screens.add(screen_id::basic_warmup_selection_form, make<basic_warmup_selection_form>());
     screens.add(screen_id::Multiple_Choice_form, make<Multiple_Choice_form>());
     screens.add(screen_id::instructions_form, make<instructions_form>());

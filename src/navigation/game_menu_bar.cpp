@@ -1,5 +1,6 @@
 #include "navigation/game_menu_bar.h"
 
+#include <QShortcut>
 #include <algorithm>
 
 #include "navigation/routing.h"
@@ -41,6 +42,9 @@ game_menu_bar::game_menu_bar(game_window& host, menu_host which, services& servi
     connect(exit, &QAction::triggered, this, &game_menu_bar::exit_game);
     build_help_menu();
     grey_out_empty_submenus();
+    // F10 opens the first menu, as in the desktop's other programs; Alt alone reaches the bar as well.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), &host), &QShortcut::activated, this,
+            [this] { setActiveAction(actions().constFirst()); });
 }
 
 void game_menu_bar::grey_out_empty_submenus() {
@@ -269,6 +273,8 @@ void game_menu_bar::build_help_menu() {
         // Its help tells the player to choose the Combat item, so it goes with that item.
         if (!built_.combat_built) combat->setEnabled(false);
     }
+    over(add_item(help, "keyboard_help_menu", QStringLiteral("Playing with the keyboard")),
+         screen_id::keyboard_help_form);
     over(add_item(help, copy_.scoring_menu_name, QStringLiteral("Scoring")), screen_id::scoring_form);
     over(add_item(help, "why_play_menu", QStringLiteral("Why Play?")), screen_id::why_play_form);
     over(add_item(help, copy_.tips_name, caption(copy_.tips_caption)), screen_id::suggestions_form);

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "navigation/routing.h"
+#include "ui/accessible_controls.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -174,6 +175,8 @@ scoring_form::scoring_form(services& services_) : help_window(services_, screen_
 reasons_picture::reasons_picture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // The list is drawn, so a screen reader is given its words.
+    describe_picture(*this, reasons().join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 const QStringList& reasons_picture::reasons() {
@@ -276,6 +279,43 @@ combat_instructions_form::combat_instructions_form(services& services_)
             "The first player to reach 5 points wins.  There are no hints and no time bonus in combat, and "
             "combat games are not saved with your scores."),
         QRect(16, 60, 600, 320), 11);
+    ok_command = bottom_button("ok_command", QStringLiteral("OK"));
+    connect(ok_command, &QPushButton::clicked, this, &QWidget::close);
+}
+
+keyboard_help_form::keyboard_help_form(services& services_)
+    : help_window(services_, screen_id::keyboard_help_form) {
+    Label3 = heading("Label3", QStringLiteral("Playing with the keyboard"), {16, 10});
+    Text1 = scroll_box(
+        Label3->text(),
+        QStringLiteral(
+            "You can play every game with the keyboard alone.\n\n"
+            "Moving around\n"
+            "++ Tab jumps to the next thing you can press.  Shift and Tab go back.  A black and white frame "
+            "shows where you are.\n"
+            "++ Space or Return presses the thing in the frame.\n"
+            "++ Alt or F10 opens the menus at the top.  The arrow keys move through them, Return picks, and "
+            "Escape closes them again.\n"
+            "++ Escape closes a help screen like this one.\n\n"
+            "Puzzle games\n"
+            "++ A, B, C, D and E pick the number squares.  The letters stand under the squares, and the "
+            "hints "
+            "use them too: \"A - B = 5\".\n"
+            "++ 1, 2, 3 and 4 pick the answer of step 1, 2, 3 or 4.\n"
+            "++ + - x and / pick the operation.  * also means times.\n"
+            "++ Backspace is Erase Entry.\n"
+            "++ To say that a problem has no solution, Tab to UNSOLVABLE and press Space.  No letter does "
+            "it, "
+            "so you never say it by mistake.\n\n"
+            "Warm-up games\n"
+            "++ A, B, C, D and E pick the five answers to choose from, from left to right.\n\n"
+            "Combat\n"
+            "++ Player P presses P and player Q presses Q.\n"
+            "++ K is Skip Problem.\n\n"
+            "Screen readers\n"
+            "++ The game says each new problem, every step, each hint and whether you were right.  The "
+            "squares say their letters, their numbers and if you can still use them."),
+        QRect(16, 60, 600, 330));
     ok_command = bottom_button("ok_command", QStringLiteral("OK"));
     connect(ok_command, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -96,6 +96,16 @@ public:
     QPushButton* ok_command;
 };
 
+// Every key the game answers, for a child who plays without the mouse or cannot see the screen.
+class keyboard_help_form : public help_window {
+    Q_OBJECT
+public:
+    explicit keyboard_help_form(services& s);
+    QLabel* Label3;
+    QTextEdit* Text1;
+    QPushButton* ok_command;
+};
+
 // Shown before the first game of a level with unsolvable problems; its "Play!!!" goes on to that game.
 class no_solution_form : public help_window {
     Q_OBJECT

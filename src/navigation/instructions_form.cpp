@@ -145,6 +145,7 @@ void instructions_form::build_sample() {
     sample_equal_sign->setObjectName(QStringLiteral("sample_equal_sign"));
     sample_equal_sign->setGeometry(sample_equal_left, sample_top + 8, 36, 28);
     sample_equal_sign->hide();
+    describe_picture(*sample_equal_sign, QStringLiteral("equals"));
     sample_answer_square = std::make_unique<tutorial_square>(
         this, QStringLiteral("sample_answer_square"), QStringLiteral("6"),
         square_at(sample_answer_left, sample_top), target_background, target_digits);
@@ -197,6 +198,7 @@ tutorial_step_row instructions_form::build_row(const char* prefix, const QString
     row.equal_sign->setObjectName(name + QStringLiteral("_equal_sign"));
     row.equal_sign->setGeometry(second_slot_left + square_side + 10, top + 8, 32, 28);
     row.equal_sign->hide();
+    describe_picture(*row.equal_sign, caption + QStringLiteral(", equals"));
     row.answer = slot("_answer_label", answer, answer_left, "answer");
     return row;
 }

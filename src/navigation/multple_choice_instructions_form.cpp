@@ -80,6 +80,7 @@ multple_choice_instructions_form::multple_choice_instructions_form(services& ser
     correct_image->setObjectName(QStringLiteral("correct_image"));
     correct_image->setGeometry(476, 210, 140, 140);
     correct_image->hide();
+    describe_picture(*correct_image, QStringLiteral("Correct!"));
 
     order_for_reading(*this);
 
@@ -133,12 +134,14 @@ void multple_choice_instructions_form::build_sample() {
         sign_image[i]->setObjectName(QLatin1String(sign_names[i]));
         sign_image[i]->setGeometry(QRect(sign_in_grid[i], QSize(sign_side, sign_side)));
         sign_image[i]->hide();
+        describe_picture(*sign_image[i], look::text(spoken(signs[i])));
         when_clicked(sign_image[i], [this] { on_not_a_choice(); });
     }
     equal_sign_image = new equal_sign_picture(this, QColor(0, 0, 255));
     equal_sign_image->setObjectName(QStringLiteral("equal_sign_image"));
     equal_sign_image->setGeometry(356, given_top + 9, 36, 28);
     equal_sign_image->hide();
+    describe_picture(*equal_sign_image, QStringLiteral("equals"));
     answer_square = std::make_unique<tutorial_square>(
         this, QStringLiteral("answer_square"), QStringLiteral("?"),
         QRect(402, given_top, square_side, square_side), answer_white, available_digits);
@@ -150,6 +153,9 @@ void multple_choice_instructions_form::build_sample() {
         cross->setObjectName(QStringLiteral("Big_red_X_%1").arg(i + first_choice_square));
         cross->setGeometry(square_rect(i + first_choice_square).adjusted(-4, -4, 4, 4));
         cross->hide();
+        // Read beside the choice it crosses, which a sighted child sees through it.
+        describe_picture(*cross,
+                         QStringLiteral("%1 crossed out").arg(words.choices[static_cast<std::size_t>(i)]));
         Big_red_X[static_cast<std::size_t>(i)] = cross;
     }
 }

@@ -522,26 +522,31 @@ void puzzle_screen::describe_for_assistive_tools() {
              show_second_hint_dark, show_second_hint_label, no_solution_background_shape, no_solution_dark,
              no_solution_black_label, no_solution_label, show_steps_3_dark, SHOW_STEPS_3_AND_4_LABEL})
         if (w) decorations.push_back(w);
+    // A square reads its own letter.
     for (std::size_t k = 0; k < puzzle_square.size(); ++k) {
         decorations.push_back(puzzle_square_background[k]);
         decorations.push_back(puzzle_square_cover[k]);
+        decorations.push_back(letter_label[k]);
     }
-    for (step_row_controls& row : rows) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{row.caption_shadow, row.panel, row.answer_frame,
-                                             row.answer_cover, row.answer_yellow, row.error_dark})
+    // A step row reads as one line through its caption, so its numbers and signs are not read again one by
+    // one; a result the player may pick stays a button of its own.
+    for (int step = 1; step <= variant().step_rows; ++step) {
+        step_row_controls& row = rows[static_cast<std::size_t>(step - 1)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.caption_shadow, row.panel, row.answer_frame,
+                                                          row.answer_cover, row.answer_yellow, row.error_dark,
+                                                          row.equal_sign})
             if (w) decorations.push_back(w);
+        if (!variant().answer_is_item(step)) decorations.push_back(row.answer);
         for (std::size_t k = 0; k < 2; ++k)
-            for (QWidget* w :
-                 std::initializer_list<QWidget*>{row.slot_frame[k], row.slot_hatching[k], row.slot_guard[k]})
+            for (QWidget* w : std::initializer_list<QWidget*>{row.slot_frame[k], row.slot[k],
+                                                              row.slot_hatching[k], row.slot_guard[k]})
                 decorations.push_back(w);
         for (std::size_t o = 0; o < 4; ++o) {
-            describe_picture(*row.operation_image[o], look::text(spoken(static_cast<step_operation>(o + 1))));
+            decorations.push_back(row.operation_image[o]);
             if (row.operation_button[o])
                 set_accessible_name(*row.operation_button[o],
                                     look::text(spoken(static_cast<step_operation>(o + 1))));
         }
-        describe_picture(*row.equal_sign, QStringLiteral("equals"));
         if (row.error_image) set_accessible_name(*row.error_image, QStringLiteral("redo"));
     }
     for (QWidget* w : decorations)

@@ -312,6 +312,8 @@ bool puzzle_screen::on_key(char typed) {
 void puzzle_screen::on_skip() {
     if (!in_combat() || !match_.skip_shown()) return;
     play_if_sound_on(s, sound::Musica);
+    // Nothing on the board says it was skipped; the button's own words tell a child who pressed its key.
+    spoken_notice->say(look::text(skip_problem_caption));
     settle(match_.skip());
     render();
 }
@@ -481,9 +483,11 @@ void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatc
     if (!it.shown) return;
     frame->set_gray(it.state == item_state::in_use);
     set_text(*label, plain_text(it.value));
+    const bool available = it.state == item_state::available;
     set_accessible_name(*label,
-                        label->text() + (it.state == item_state::available ? QStringLiteral(", available")
-                                                                           : QStringLiteral(", in use")));
+                        look::text(variant().is_square(i)
+                                       ? square_reading(variant().letter_of(i), it.value, available)
+                                       : result_reading(variant().step_of_item(i), it.value, available)));
     set_colours(*label, colour_of(board_.item_background(i)), colour_of(board_.item_digits(i)));
     if (!variant().is_square(i))
         set_font(*label, bold_font(digit_pixels(label->height(), variant().small_digits(it.value))));
@@ -515,6 +519,13 @@ void puzzle_screen::render_row(int step) {
         if (row.operation_button[o]) row.operation_button[o]->setVisible(r.operation_buttons_shown);
     }
     row.equal_sign->setVisible(r.equal_sign_shown);
+    const bool answered = v.answer_is_item(step) ? board_.item(v.answer_item(step)).shown : r.answer_shown;
+    step_row_parts read;
+    if (r.slots[0].shown) read.first = r.slots[0].value;
+    read.operation = r.operation;
+    if (r.slots[1].shown) read.second = r.slots[1].value;
+    if (answered) read.result = v.answer_is_item(step) ? board_.item(v.answer_item(step)).value : r.answer;
+    set_accessible_name(*row.caption, look::text(step_row_reading(step, read)));
     if (v.answer_is_item(step)) {
         render_item(v.answer_item(step), row.answer, row.answer_frame, row.answer_cover);
     } else {
@@ -607,6 +618,11 @@ puzzle_sight puzzle_screen::sight() const {
     if (first_hint_) now.hint = HINT_LABEL->text().toStdString();
     if (second_hint_ && second_hint_label) now.second_hint = second_hint_label->text().toStdString();
     now.game_over = pictures_->game_over_visible();
+    if (in_combat())
+        for (const combat_player who : {combat_player::p, combat_player::q}) {
+            if (match_.side(who).instruction_shown) now.calls.emplace_back(instructions_caption(who));
+            now.points.push_back(status_points_caption(who, match_.points(who)));
+        }
     return now;
 }
 

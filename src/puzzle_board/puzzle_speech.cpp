@@ -1,5 +1,8 @@
 #include "puzzle_board/puzzle_speech.h"
 
+#include <algorithm>
+#include <array>
+
 #include "foundation/number_text.h"
 #include "foundation/sentence.h"
 
@@ -24,6 +27,16 @@ std::string numbers_sentence(const std::vector<int>& n) {
     }
 }
 
+// The rows' own words: "First Step" to "Fourth Step".
+std::string ordinal(int step) {
+    static constexpr std::array<std::string_view, 4> words{"First", "Second", "Third", "Fourth"};
+    return std::string(words.at(static_cast<std::size_t>(step - 1)));
+}
+
+std::string_view availability(bool available) {
+    return available ? "available" : "in use";
+}
+
 } // namespace
 
 std::vector<std::string> puzzle_news(const puzzle_sight& before, const puzzle_sight& now) {
@@ -46,10 +59,39 @@ std::vector<std::string> puzzle_news(const puzzle_sight& before, const puzzle_si
     }
     if (now.correct && !before.correct) news.push_back("Correct!");
     if (!now.prompt.empty() && (now.prompt != before.prompt || new_problem)) news.push_back(now.prompt);
+    for (const std::string& call : now.calls)
+        if (new_problem || std::find(before.calls.begin(), before.calls.end(), call) == before.calls.end())
+            news.push_back(call);
+    // Points are told as they change, not as the first problem shows them at nought.
+    if (before.points.size() == now.points.size())
+        for (std::size_t i = 0; i < now.points.size(); ++i)
+            if (now.points[i] != before.points[i]) news.push_back(now.points[i]);
     if (!now.hint.empty() && now.hint != before.hint) news.push_back(now.hint);
     if (!now.second_hint.empty() && now.second_hint != before.second_hint) news.push_back(now.second_hint);
     if (now.game_over && !before.game_over) news.push_back("Game over.");
     return news;
+}
+
+std::string step_row_reading(int step, const step_row_parts& row) {
+    const std::string name = ordinal(step);
+    if (!row.first) return sentence("%1 step", {name});
+    const std::string first = plain_text(*row.first);
+    if (!row.operation) return sentence("%1 step: %2", {name, first});
+    const std::string operation(spoken(*row.operation));
+    if (!row.second) return sentence("%1 step: %2 %3", {name, first, operation});
+    const std::string second = plain_text(*row.second);
+    if (!row.result) return sentence("%1 step: %2 %3 %4", {name, first, operation, second});
+    return sentence("%1 step: %2 %3 %4 equals %5", {name, first, operation, second, plain_text(*row.result)});
+}
+
+std::string square_reading(std::string_view letter, int value, bool available) {
+    return sentence("%1, %2, %3",
+                    {std::string(letter), plain_text(value), std::string(availability(available))});
+}
+
+std::string result_reading(int step, int value, bool available) {
+    return sentence("Result %1, %2, %3",
+                    {std::to_string(step), plain_text(value), std::string(availability(available))});
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/step_operation.h"
@@ -24,10 +25,31 @@ struct puzzle_sight {
     std::string prompt;            // empty while none shows
     std::string hint, second_hint; // empty while hidden
     bool game_over = false;
+    // Combat: the players' calls to press their keys that show, and each player's points.
+    std::vector<std::string> calls;
+    std::vector<std::string> points;
 };
 
 // The sentences that tell what appeared between two moments, in the order the screen shows it: a new problem,
-// the steps' results, the verdict, the prompt, the hints, the end of the game.
+// the steps' results, the verdict, the prompt, the combat players' calls and points, the hints, the end of
+// the game.
 std::vector<std::string> puzzle_news(const puzzle_sight& before, const puzzle_sight& now);
+
+// What a step row shows, part by part; a part not yet entered is empty.
+struct step_row_parts {
+    std::optional<int> first;
+    std::optional<step_operation> operation;
+    std::optional<int> second;
+    std::optional<int> result;
+};
+
+// A step row read as one line, as a sighted child reads it: "First step: 10 minus 1 equals 9". What is not
+// entered yet is left out ("First step: 10 minus"); an empty row reads "First step".
+std::string step_row_reading(int step, const step_row_parts& row);
+
+// A number the player may pick, read with the key that picks it and the name the hint gives it: a square by
+// its letter ("A, 4, available"), a step's result by its step ("Result 1, 9, in use").
+std::string square_reading(std::string_view letter, int value, bool available);
+std::string result_reading(int step, int value, bool available);
 
 } // namespace quorvel

@@ -105,6 +105,7 @@ show_scores_form::show_scores_form(services& services_)
     promotion_timer->setInterval(promotion_ms);
     connect(promotion_timer, &QTimer::timeout, this, &show_scores_form::on_promotion_end);
     connect(PLAY_AGAIN_COMMAND, &QPushButton::clicked, this, &show_scores_form::on_play_again);
+    spoken_notice = new announcer(body);
 
     fill_report();
     play_cues(report_opening_sounds(report_), s.sound, s.state.sound_on);
@@ -113,6 +114,9 @@ show_scores_form::show_scores_form(services& services_)
         Promotion_screen_container->show();
         Promotion_screen_container->raise();
         promotion_timer->start();
+        for (QLabel* said :
+             {congratulations_label, promotion_label, old_rank_label, new_rank_label, good_work_label})
+            spoken_notice->say(said->text());
     } else {
         start_ladders();
     }
@@ -359,6 +363,9 @@ void show_scores_form::name_for_readers() {
 void show_scores_form::start_ladders() {
     Promotion_screen_container->hide();
     Timer1->start();
+    // The ranks are told as the ladders start walking to them, once.
+    for (const std::string& news : report_news(report_, s.state.time_trial_mode, s.state.last_game_saved))
+        spoken_notice->say(QString::fromStdString(news));
 }
 
 void show_scores_form::on_promotion_end() {

@@ -8,6 +8,7 @@
 
 #include "navigation/game_menu_bar.h"
 #include "records/score_report.h"
+#include "ui/announcer.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
 
@@ -65,6 +66,7 @@ public:
 
     QTimer* Timer1;          // the ladders, every half second once the report is ready
     QTimer* promotion_timer; // one shot: how long the promotion screen stays
+    announcer* spoken_notice;
 
     const score_report& report() const { return report_; }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "ui/kept_beside.h"
+#include "ui/reading_order.h"
 
 namespace quorvel {
 
@@ -39,32 +40,21 @@ press_hook* hook_of(QWidget* control) {
         control->findChild<QObject*>(QLatin1String(press_name), Qt::FindDirectChildrenOnly));
 }
 
-QList<QWidget*> reported_children(const QWidget* w) {
-    QList<QWidget*> children;
-    for (QObject* o : w->children()) {
-        auto* child = qobject_cast<QWidget*>(o);
-        if (!child || child->isWindow() || is_decorative(*child) || qobject_cast<QMenu*>(child) ||
-            qobject_cast<QFocusFrame*>(child))
-            continue;
-        children.append(child);
-    }
-    return children;
-}
-
 // A container that leaves its decorative pictures out.
 class container_accessible : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
-    int childCount() const override { return static_cast<int>(reported_children(widget()).size()); }
+    int childCount() const override { return static_cast<int>(children_for_readers(*widget()).size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = reported_children(widget());
+        const QList<QWidget*> children = children_for_readers(*widget());
         if (index < 0 || index >= children.size()) return nullptr;
         return QAccessible::queryAccessibleInterface(children.at(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
-        return static_cast<int>(reported_children(widget()).indexOf(static_cast<QWidget*>(child->object())));
+        return static_cast<int>(
+            children_for_readers(*widget()).indexOf(static_cast<QWidget*>(child->object())));
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -178,6 +168,23 @@ void mark_decorative(QWidget& picture) {
 
 bool is_decorative(const QWidget& w) {
     return kind_of(w) == kind::decorative;
+}
+
+QList<QWidget*> children_for_readers(const QWidget& container) {
+    std::vector<QWidget*> children;
+    std::vector<QRect> places;
+    for (QObject* o : container.children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || is_decorative(*child) || qobject_cast<QMenu*>(child) ||
+            qobject_cast<QFocusFrame*>(child))
+            continue;
+        children.push_back(child);
+        places.push_back(child->geometry());
+    }
+    QList<QWidget*> in_order;
+    for (const std::size_t i : reading_order(places))
+        in_order.append(children[i]);
+    return in_order;
 }
 
 void set_accessible_name(QWidget& control, const QString& name) {

@@ -28,6 +28,11 @@ void make_notice(QWidget& notice);
 void mark_decorative(QWidget& picture);
 bool is_decorative(const QWidget& w);
 
+// The children of a container that assistive tools are told of (no decoration, menu or window), in the order
+// a reader meets them on the screen rather than the order they were made or raised in: a chalk board made
+// before the prompt above it is still read after the prompt.
+QList<QWidget*> children_for_readers(const QWidget& container);
+
 // Sets the name assistive tools read for a control, only when it changes: Qt tells them of every setting.
 // (A label without a name of its own tells them of each new text itself, so prompts and status captions are
 // read out as they change.)

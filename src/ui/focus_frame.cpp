@@ -8,6 +8,7 @@
 
 #include "ui/accessible_controls.h"
 #include "ui/kept_beside.h"
+#include "ui/reading_order.h"
 
 namespace quorvel {
 
@@ -68,31 +69,16 @@ void paint_focus_ring(QPainter& p, const QRectF& outer, focus_shape shape) {
 }
 
 void order_for_reading(QWidget& window) {
-    struct placed {
-        QWidget* control;
-        QRect at;
-    };
-    std::vector<placed> controls;
+    std::vector<QWidget*> controls;
+    std::vector<QRect> places;
     for (QWidget* w : window.findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow())
-            controls.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const placed& a, const placed& b) { return a.at.top() < b.at.top(); });
-    std::vector<QWidget*> order;
-    for (std::size_t line_start = 0; line_start < controls.size();) {
-        const QRect& first = controls[line_start].at;
-        std::size_t line_end = line_start + 1;
-        while (line_end < controls.size() && controls[line_end].at.center().y() <= first.bottom())
-            ++line_end;
-        std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(line_start),
-                         controls.begin() + static_cast<std::ptrdiff_t>(line_end),
-                         [](const placed& a, const placed& b) { return a.at.left() < b.at.left(); });
-        for (std::size_t i = line_start; i < line_end; ++i)
-            order.push_back(controls[i].control);
-        line_start = line_end;
-    }
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow()) {
+            controls.push_back(w);
+            places.emplace_back(w->mapTo(&window, QPoint(0, 0)), w->size());
+        }
+    const std::vector<std::size_t> order = reading_order(places);
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
 }
 
 void keep_focus_in(QWidget& window, QWidget& fallback) {

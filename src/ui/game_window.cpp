@@ -4,9 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusFrame>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -42,27 +40,16 @@ class window_accessible : public QAccessibleWidget {
 public:
     explicit window_accessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return static_cast<int>(read_children().size()); }
+    int childCount() const override { return static_cast<int>(children_for_readers(*widget()).size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = read_children();
+        const QList<QWidget*> children = children_for_readers(*widget());
         if (index < 0 || index >= children.size()) return nullptr;
         return QAccessible::queryAccessibleInterface(children.at(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
-        return static_cast<int>(read_children().indexOf(static_cast<QWidget*>(child->object())));
-    }
-
-private:
-    QList<QWidget*> read_children() const {
-        QList<QWidget*> children;
-        for (QObject* o : widget()->children()) {
-            auto* child = qobject_cast<QWidget*>(o);
-            if (child && !child->isWindow() && !is_decorative(*child) && !qobject_cast<QMenu*>(child) &&
-                !qobject_cast<QFocusFrame*>(child))
-                children.append(child);
-        }
-        return children;
+        return static_cast<int>(
+            children_for_readers(*widget()).indexOf(static_cast<QWidget*>(child->object())));
     }
 };
 

@@ -272,6 +272,12 @@ void Multiple_Choice_form::describe_for_assistive_tools() {
         describe_picture(*sign_image[o], look::text(spoken(static_cast<step_operation>(o + 1))));
     describe_picture(*equal_sign_image, QStringLiteral("equals"));
     describe_picture(*correct_image, QStringLiteral("Correct!"));
+    // A sum on the chalk board reads whole through its first number.
+    for (std::size_t r = 0; r < 4; ++r)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{chalk_board_operation[r], second_chalk_board_number[r],
+                                             chalk_board_equal_sign[r], chalk_board_answer[r]})
+            mark_decorative(*w);
 }
 
 void Multiple_Choice_form::set_menu_marks() {
@@ -361,8 +367,7 @@ void Multiple_Choice_form::render() {
         const std::string text = std::to_string(v.square_value[k]);
         set_text(square, text);
         if (i >= first_choice_square)
-            set_accessible_name(square, look::text(text) + (v.red_cross[k] ? QStringLiteral(", crossed out")
-                                                                           : QStringLiteral(", choice")));
+            set_accessible_name(square, look::text(choice_reading(i, v.square_value[k], v.red_cross[k])));
         set_font(square, digits[std::min<std::size_t>(text.size(), 3)]);
         if (v.busy)
             point_with(square, cursor_kind::wait);
@@ -448,6 +453,7 @@ void Multiple_Choice_form::render_chalk_board() {
         set_text(*labels[1], std::string(chalk_caption(row.operation)));
         set_text(*labels[2], std::to_string(row.second_number));
         set_text(*labels[4], std::to_string(row.answer));
+        set_accessible_name(*labels[0], look::text(chalk_sum(row)));
         const std::array<int, 5> lefts{at.first_number, at.operation, at.second_number, at.equal_sign,
                                        at.answer};
         for (std::size_t i = 0; i < labels.size(); ++i)

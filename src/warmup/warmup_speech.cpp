@@ -24,15 +24,23 @@ std::vector<std::string> warmup_news(const warmup_view& before, int problem_befo
     for (std::size_t r = 0; r < now.chalk_rows.size(); ++r) {
         const chalk_row& row = now.chalk_rows[r];
         if (row.written && (new_problem || !before.chalk_rows[r].written))
-            news.push_back(sentence("%1 %2 %3 equals %4.",
-                                    {plain_text(row.first_number), std::string(spoken(row.operation)),
-                                     plain_text(row.second_number), plain_text(row.answer)}));
+            news.push_back(sentence("%1.", {chalk_sum(row)}));
     }
     if (now.instruction_shown && !now.instruction.empty() &&
         (new_problem || !before.instruction_shown || now.instruction != before.instruction))
         news.push_back(now.instruction);
     if (now.game_over_shown && !before.game_over_shown) news.push_back("Game over.");
     return news;
+}
+
+std::string choice_reading(int square, int value, bool crossed_out) {
+    const std::string letter(1, static_cast<char>('A' + square - first_choice_square));
+    return sentence(crossed_out ? "%1, %2, crossed out" : "%1, %2, choice", {letter, plain_text(value)});
+}
+
+std::string chalk_sum(const chalk_row& row) {
+    return sentence("%1 %2 %3 equals %4", {plain_text(row.first_number), std::string(spoken(row.operation)),
+                                           plain_text(row.second_number), plain_text(row.answer)});
 }
 
 } // namespace quorvel

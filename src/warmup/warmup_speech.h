@@ -14,4 +14,10 @@ namespace quorvel {
 std::vector<std::string> warmup_news(const warmup_view& before, int problem_before, const warmup_view& now,
                                      int problem_now);
 
+// A choice read with the letter that picks it, in reading order: "A, 12, choice", "B, 9, crossed out".
+std::string choice_reading(int square, int value, bool crossed_out);
+
+// A sum written on the chalk board, read whole: "3 plus 6 equals 9".
+std::string chalk_sum(const chalk_row& row);
+
 } // namespace quorvel

@@ -294,6 +294,7 @@ TEST_F(a_run, closing_a_window_asks_the_quit_question_closes_it_quietly_or_is_re
           row{screen_id::scoring_form, kind::closes}, row{screen_id::why_play_form, kind::closes},
           row{screen_id::suggestions_form, kind::closes},
           row{screen_id::combat_instructions_form, kind::closes},
+          row{screen_id::keyboard_help_form, kind::closes},
           row{screen_id::Good_bye_form, kind::stays}}) {
         SCOPED_TRACE(std::string(name_of(id)));
         TearDown();

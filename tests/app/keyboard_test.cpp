@@ -1,6 +1,7 @@
 // The game played from the keyboard alone, through the real screens and navigator: the keys a player presses
 // reach the control that has the focus, as they do on a desktop.
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -129,9 +130,9 @@ TEST_F(keyboard_only, return_on_the_score_reports_button_plays_the_same_game_aga
 }
 
 TEST_F(keyboard_only, escape_closes_a_help_screen_and_leaves_the_screen_below) {
-    for (screen_id help :
-         {screen_id::grand_overview_form, screen_id::overview_form, screen_id::scoring_form,
-          screen_id::why_play_form, screen_id::suggestions_form, screen_id::combat_instructions_form}) {
+    for (screen_id help : {screen_id::grand_overview_form, screen_id::overview_form, screen_id::scoring_form,
+                           screen_id::why_play_form, screen_id::suggestions_form,
+                           screen_id::combat_instructions_form, screen_id::keyboard_help_form}) {
         f.state.player_first_name = "Ann";
         screens.open(screen_id::welcome_form);
         QWidget* below = screens.front();
@@ -166,6 +167,21 @@ TEST_F(keyboard_only, alt_reaches_the_menu_bar_and_return_opens_a_menu) {
     QApplication::processEvents();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "a menu opens";
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST_F(keyboard_only, f10_opens_the_game_menu) {
+    for (const screen_id id : {screen_id::Multiple_Choice_form, screen_id::show_scores_form}) {
+        f.state.game_level = -1;
+        screens.open(id);
+        ASSERT_EQ(front(), name_of(id));
+        press(Qt::Key_F10);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << name_of(id) << ": no menu opened";
+        EXPECT_EQ(menu->title(), "Game") << name_of(id);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        TearDown();
+    }
 }
 
 TEST_F(keyboard_only, the_focus_frame_shows_round_what_tab_reached_and_goes_at_a_click) {

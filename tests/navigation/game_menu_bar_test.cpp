@@ -239,6 +239,7 @@ TEST(game_menu_bar, help_items_open_over_the_screen) {
                             {"Suggestions_menu", screen_id::suggestions_form},
                             {"no_solution_menu", screen_id::no_solution_form},
                             {"combat_instructions_menu", screen_id::combat_instructions_form},
+                            {"keyboard_help_menu", screen_id::keyboard_help_form},
                             {"puzzle_game_instructions_menu", screen_id::instructions_form}}) {
         h.item(name).trigger();
         EXPECT_EQ(f.screens.opened.back(), id) << name;

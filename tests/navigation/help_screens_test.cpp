@@ -68,6 +68,8 @@ TEST(help_screens, headings_buttons_and_closing) {
                     "ok_command", "OK", false});
     rows.push_back({std::make_unique<combat_instructions_form>(f.bundle), "Label3",
                     "Combat Game Instructions", "ok_command", "OK", false});
+    rows.push_back({std::make_unique<keyboard_help_form>(f.bundle), "Label3", "Playing with the keyboard",
+                    "ok_command", "OK", false});
     for (auto& r : rows) {
         f.sound.clear();
         EXPECT_EQ(text_of(*r.screen, r.heading_name), r.heading);

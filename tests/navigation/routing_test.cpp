@@ -107,7 +107,7 @@ TEST(close_policies, follow_the_screen) {
           row{screen_id::no_solution_form, ask}, row{screen_id::grand_overview_form, close},
           row{screen_id::overview_form, close}, row{screen_id::scoring_form, close},
           row{screen_id::why_play_form, close}, row{screen_id::suggestions_form, close},
-          row{screen_id::combat_instructions_form, close},
+          row{screen_id::combat_instructions_form, close}, row{screen_id::keyboard_help_form, close},
           row{screen_id::Good_bye_form, close_policy::cannot_close}})
         EXPECT_EQ(close_policy_of(id), want) << name_of(id);
 }

@@ -4,6 +4,7 @@
 #include "app/window_navigator.h"
 #include "navigation/game_menu_bar.h"
 #include "puzzle_board/puzzle_screen_driver.h"
+#include "support/spoken.h"
 
 namespace quorvel {
 namespace {
@@ -72,6 +73,44 @@ const std::string hidden = "(hidden)";
 // claimed.
 int level_code(const puzzle_variant& v, int level) {
     return v.first_level_code + level - 1;
+}
+
+// Each of `pieces` in `text`, one after another.
+::testing::AssertionResult said_in_order(const std::string& text, const std::vector<std::string>& pieces) {
+    std::size_t at = 0;
+    for (const std::string& piece : pieces) {
+        at = text.find(piece, at);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << piece << "\" not next in: " << text;
+        at += piece.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A pair who cannot see the board hears each turn of the race as it shows: who buzzed, a miss with the call
+// to steal and the points, the skip.
+TEST(combat_screen, every_turn_of_the_race_is_heard_in_order) {
+    combat_game g(1);
+    spoken_log heard(*g.screen);
+    const std::string p_call = "P Player - if you see the answer, press the \"P\" key.";
+    const std::string q_call = "Q Player - if you see the answer, press the \"Q\" key.";
+    const auto told = [&heard] {
+        std::string all;
+        for (const std::string& s : heard.take())
+            all += s + " | ";
+        return all;
+    };
+    EXPECT_TRUE(said_in_order(told(), {"Make ", p_call, q_call}));
+    g.run("p");
+    EXPECT_EQ(told(), p_buzzed + " | ");
+    g.run("wait9");
+    EXPECT_TRUE(said_in_order(told(), {p_too_long, q_call, "P's Score  -1"}));
+    g.run("q");
+    EXPECT_EQ(told(), q_buzzed + " | ");
+    g.run("wait9 next");
+    EXPECT_TRUE(said_in_order(told(), {next_problem, "Q's Score  -1", "Make "}));
+    g.run("skip");
+    EXPECT_TRUE(said_in_order(told(), {"Skip Problem", g.text("HINT_LABEL")}));
 }
 
 TEST(combat_screen, scripted_matches_on_both_screens) {

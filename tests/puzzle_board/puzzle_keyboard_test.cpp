@@ -117,9 +117,9 @@ TEST(puzzle_screen_keyboard, screen_readers_hear_values_states_and_captions_but_
     type(Qt::Key_Space);
     g.wait(2);
     const int first = g.board().numbers()[0];
-    EXPECT_EQ(g.name_heard("puzzle_square_0"), std::to_string(first) + ", available");
+    EXPECT_EQ(g.name_heard("puzzle_square_0"), "A, " + std::to_string(first) + ", available");
     g.pick_by_keys(0);
-    EXPECT_EQ(g.name_heard("puzzle_square_0"), std::to_string(first) + ", in use");
+    EXPECT_EQ(g.name_heard("puzzle_square_0"), "A, " + std::to_string(first) + ", in use");
 
     const std::vector<heard> tree = accessibility_tree(*g.screen);
     for (const auto& [name, role, reads] :
@@ -129,8 +129,9 @@ TEST(puzzle_screen_keyboard, screen_readers_hear_values_states_and_captions_but_
              {"MINUS_OPERATION_LABEL", QAccessible::Button, "minus"},
              {"TIMES_OPERATION_LABEL", QAccessible::Button, "times"},
              {"division_operation_label", QAccessible::Button, "divided by"},
-             {"puzzle_square_1", QAccessible::Button, std::to_string(g.board().numbers()[1]) + ", available"},
-             {"first_step_first_label", QAccessible::StaticText, std::to_string(first)},
+             {"puzzle_square_1", QAccessible::Button,
+              "B, " + std::to_string(g.board().numbers()[1]) + ", available"},
+             {"step_one_label", QAccessible::StaticText, "First step: " + std::to_string(first)},
              {"instruction_label", QAccessible::StaticText, g.text("instruction_label")}}) {
         const heard* h = find_heard(tree, name);
         ASSERT_NE(h, nullptr) << name;
@@ -141,8 +142,57 @@ TEST(puzzle_screen_keyboard, screen_readers_hear_values_states_and_captions_but_
          {"erase_black_label", "ERASE_LABEL", "erase_background_image", "erase_dark", "step_one_black_label",
           "puzzle_square_background_0", "puzzle_square_cover_0", "first_step_first_label_cover",
           "first_step_first_cover", "first_step_first_gray_image", "puzzle_square_yellow", "first_step_panel",
-          "focus_frame"})
-        EXPECT_EQ(find_heard(tree, decoration), nullptr) << decoration << " only decorates";
+          "focus_frame", "letter_label_0", "first_step_first_label"})
+        EXPECT_EQ(find_heard(tree, decoration), nullptr)
+            << decoration << " only decorates or is read by another";
+}
+
+// Each row reads as one line as it fills, "First step: 10 minus 1 equals 9", and nothing of it again part
+// by part; a result the player may pick reads with its step's number, after the squares and its row.
+TEST(puzzle_screen_keyboard, a_step_row_reads_as_one_line_in_reading_order) {
+    for (const int level : {1, 9}) {
+        keyboard_game g({level});
+        SCOPED_TRACE("level " + std::to_string(level));
+        g.start();
+        g.wait(2);
+        const entered_step s = g.solution()[0];
+        const auto value = [&](int item) { return std::to_string(g.board().item(item).value); };
+        const std::string a = value(s.first_item);
+        const std::string sign(spoken(s.operation));
+        EXPECT_EQ(g.name_heard("step_one_label"), "First step");
+        g.pick(s.first_item);
+        EXPECT_EQ(g.name_heard("step_one_label"), "First step: " + a);
+        g.click(g.operation_name(1, s.operation));
+        EXPECT_EQ(g.name_heard("step_one_label"), "First step: " + a + " " + sign);
+        g.pick(s.second_item);
+        // The judged step stands larger number first where the operation needs it, as the row shows it.
+        const board_row& shown = g.board().row(1);
+        const std::string row = "First step: " + std::to_string(shown.slots[0].value) + " " + sign + " " +
+                                std::to_string(shown.slots[1].value) + " equals ";
+        const int answer = g.variant().answer_item(1);
+        const std::string answer_value = value(answer);
+        EXPECT_EQ(g.name_heard("step_one_label"), row + answer_value);
+        EXPECT_EQ(g.name_heard(g.item_name(answer)), "Result 1, " + answer_value + ", available");
+
+        const std::vector<heard> tree = accessibility_tree(*g.screen);
+        std::vector<std::string> read;
+        for (const heard& h : tree)
+            if (!h.name.empty()) read.push_back(h.name);
+        const auto at = [&](const std::string& name) {
+            return std::find(read.begin(), read.end(), name) - read.begin();
+        };
+        const std::vector<std::string> in_order{g.name_heard("puzzle_square_0"),
+                                                g.name_heard("puzzle_square_1"), row + answer_value,
+                                                g.name_heard(g.item_name(answer))};
+        for (std::size_t i = 1; i < in_order.size(); ++i) {
+            ASSERT_LT(at(in_order[i]), std::ssize(read)) << in_order[i] << " is not read";
+            EXPECT_LT(at(in_order[i - 1]), at(in_order[i])) << in_order[i - 1] << " before " << in_order[i];
+        }
+        for (const char* part : {"first_step_first_label", "first_step_second_label", "first_step_equal_sign",
+                                 "first_step_operation_plus", "first_step_operation_minus",
+                                 "first_step_operation_times", "first_step_operation_divides"})
+            EXPECT_EQ(find_heard(tree, part), nullptr) << part << " is read in its row, not alone";
+    }
 }
 
 // A child with the mouse takes a frame round a square for a choice already made: the frame waits for a key

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/screen_test.h"
+#include "support/spoken.h"
 
 namespace quorvel {
 namespace {
@@ -100,6 +101,44 @@ TEST_F(report_screen, a_climb_from_novice_shows_the_promotion_before_the_ladders
     EXPECT_TRUE(report.Promotion_screen_container->isHidden());
     EXPECT_TRUE(report.Timer1->isActive());
     EXPECT_EQ(report.Timer1->interval(), 500);
+}
+
+// A child who cannot see the report hears the promotion as it shows, then the scores and the ranks reached
+// once, as the ladders start, and nothing again while the ranks blink.
+TEST_F(report_screen, the_promotion_then_the_scores_and_ranks_are_heard_once) {
+    f.state.sound_on = false;
+    auto& report = open(5, false, repeat(790, 10) + std::vector{900});
+    spoken_log heard(report);
+    EXPECT_EQ(heard.take(),
+              std::vector<std::string>{"Congratulations, Kim!!!! You've been promoted... Your old "
+                                       "rank was NOVICE. Your new rank is PLAYER. Keep up the "
+                                       "good work!!!"});
+    report.on_promotion_end();
+    EXPECT_EQ(heard.take(), std::vector<std::string>{
+                                "THIS GAME: 900. YOUR HIGHEST SCORE: 900. YOUR LAST  10 GAMES AVERAGE: "
+                                "801. Rank for this game: VETERAN. Rank for your last 10 games: LEARNER."});
+    for (int tick = 0; tick < 12; ++tick)
+        report.on_timer1();
+    EXPECT_EQ(heard.take(), std::vector<std::string>{});
+
+    struct row {
+        bool saved;
+        std::vector<int> scores;
+        const char* heard;
+    };
+    for (const auto& r : std::vector<row>{
+             {true, {640}, "THIS GAME: 640. YOUR HIGHEST SCORE: 640. Rank for this game: NOVICE."},
+             {false,
+              {1274},
+              "THIS GAME NOT SAVED: 1274. YOUR HIGHEST SCORE: 1274. Rank for this game: "
+              "EINSTEIN."}}) {
+        f.state = {};
+        f.state.last_game_saved = r.saved;
+        screen.reset();
+        std::filesystem::remove(f.log.file());
+        spoken_log first(open(7, false, r.scores));
+        EXPECT_EQ(first.take(), std::vector<std::string>{r.heard}) << "without a promotion, at once";
+    }
 }
 
 TEST_F(report_screen, no_promotion_screen_without_a_climb_across_ranks) {

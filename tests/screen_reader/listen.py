@@ -71,6 +71,8 @@ def main():
         heard = []
         expected = []
         faults = []
+        looked_for = []
+        not_found = []
         done = threading.Event()
 
         def on_showing(event):
@@ -96,11 +98,51 @@ def main():
                     expected.append(line[len("expect: "):])
                 elif line.startswith("fail: "):
                     faults.append(line[len("fail: "):])
+                elif line.startswith("look: "):
+                    role, name = line[len("look: "):].split("\t", 1)
+                    looked_for.append((role, name))
+                elif line == "look-now":
+                    GLib.idle_add(look_in_tree)
                 elif line == "played":
                     done.set()
                 else:
                     print(line, file=sys.stderr)
             done.set()
+
+        def shown_controls(node, out):
+            """The shown controls under `node`, depth first, as a screen reader's review walks them."""
+            if node is None or not node.getState().contains(pyatspi.STATE_SHOWING):
+                return
+            out.append((node.getRoleName(), node.name or ""))
+            for i in range(node.childCount):
+                shown_controls(node.getChildAtIndex(i), out)
+
+        def look_in_tree():
+            """Finds what the player asked for in the tree of its windows, in that order, then lets it go on."""
+            wanted = list(looked_for)
+            looked_for.clear()
+            controls = []
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == os.path.basename(player):
+                    for k in range(app.childCount):
+                        shown_controls(app.getChildAtIndex(k), controls)
+            at = 0
+            for role, name in wanted:
+                found = next((j for j in range(at, len(controls))
+                              if controls[j][0] == role and name in controls[j][1]), None)
+                if found is None:
+                    not_found.append("%s \"%s\" in: %s" % (role, name, " / ".join(
+                        "%s \"%s\"" % control for control in controls[at:] if control[1])))
+                else:
+                    at = found + 1
+            try:
+                game.stdin.write("looked\n")
+                game.stdin.flush()
+            except (BrokenPipeError, ValueError):
+                pass
+            return False
 
         threading.Thread(target=read_player, daemon=True).start()
 
@@ -141,6 +183,8 @@ def main():
         if not all_heard():
             fail("not spoken as a screen reader hears it.\nexpected, in order:\n  %s\nheard:\n  %s"
                  % ("\n  ".join(expected), "\n  ".join(heard) or "(nothing)"))
+        if not_found:
+            fail("not in the tree as a screen reader reads it, in this order:\n  " + "\n  ".join(not_found))
         print("heard, in order:\n  " + "\n  ".join(heard))
     finally:
         server.terminate()

@@ -1,8 +1,8 @@
-// Plays a three-number problem and a warm-up problem with the keyboard alone on the real screens, for the
-// screen-reader test (listen.py), which starts this program on its own display and accessibility bus and
-// checks what a screen reader would speak. Each line "expect: <words>" names words that must be spoken, in
-// this order, and a line "fail: <why>" a fault found here; the program then waits to be ended, so that
-// nothing it told the bus is cut off.
+// Plays a three-number problem and a warm-up problem with the keyboard alone on the real screens, then opens
+// a score report and counts a combat countdown's texts, for the screen-reader test (listen.py), which starts this
+// program on its own display and accessibility bus and checks what a screen reader would speak. Each line
+// "expect: <words>" names words that must be spoken, in this order, and a line "fail: <why>" a fault found here;
+// the program then waits to be ended, so that nothing it told the bus is cut off.
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 
 #include "puzzle_board/board_solution.h"
 #include "puzzle_board/puzzle_screen.h"
+#include "records/show_scores_form.h"
 #include "support/fakes.h"
 #include "support/keyboard.h"
 #include "ui/announcer.h"
@@ -33,7 +34,7 @@ void expect(const QString& words) {
 // reads a notification's name when the event reaches it; the child's next press comes seconds later, so the
 // player waits for the listener before it presses again.
 QByteArray last_spoken, last_read, input;
-bool input_closed = false;
+bool input_closed = false, looked = false;
 
 // The listener sends each name it read, one a line.
 void on_input() {
@@ -42,8 +43,12 @@ void on_input() {
     if (got <= 0) input_closed = true;
     if (got > 0) input.append(buffer, got);
     for (qsizetype end = input.indexOf('\n'); end >= 0; end = input.indexOf('\n')) {
-        last_read = input.left(end);
+        const QByteArray line = input.left(end);
         input.remove(0, end + 1);
+        if (line == "looked")
+            looked = true;
+        else
+            last_read = line;
     }
 }
 
@@ -68,6 +73,20 @@ void open_for_keys(QWidget& screen) {
     if (auto* notice = screen.findChild<announcer*>(QStringLiteral("spoken_notice")))
         QObject::connect(notice, &announcer::spoken, notice,
                          [](const QString& text) { last_spoken = text.toUtf8(); });
+}
+
+// Asks the listener to read the screens' tree over the bus, as a screen reader's review does, and to find
+// these controls in it, in this order: each a role and a name. Waits until it has looked.
+void expect_in_tree(const std::vector<std::pair<QString, QString>>& controls) {
+    for (const auto& [role, name] : controls)
+        std::printf("look: %s\t%s\n", role.toUtf8().constData(), name.toUtf8().constData());
+    std::printf("look-now\n");
+    std::fflush(stdout);
+    looked = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!looked && !input_closed && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 // Qt hands every key to the accessibility bus first and delivers it when the bus answers, in a later turn of
@@ -156,6 +175,17 @@ std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
         press(screen, item(s.second_item));
         land();
         expect(QStringLiteral("Step %1:").arg(step));
+        if (step == 1) {
+            // The first step reads as one line after the squares it used, each read with its letter.
+            const auto value = [&](int i) { return QString::number(screen.board().item(i).value); };
+            // The row as the screen shows it, larger number first where the operation needs it.
+            const QString row =
+                QStringLiteral("First step: %1 %2 %3 equals %4")
+                    .arg(screen.rows[0].slot[0]->text(), QString::fromUtf8(spoken(s.operation)),
+                         screen.rows[0].slot[1]->text(), value(screen.variant().answer_item(1)));
+            expect_in_tree({{QStringLiteral("push button"), QStringLiteral("A, %1, ").arg(value(0))},
+                            {QStringLiteral("label"), row}});
+        }
     }
     for (int i = 0; i < 10; ++i)
         tick();
@@ -180,6 +210,9 @@ std::unique_ptr<QWidget> play_warmup(fake_services& f) {
     f.time.advance(0.07);
     screen.on_timer1();
     settle();
+    expect_in_tree(
+        {{QStringLiteral("push button"),
+          QStringLiteral("A, %1, choice").arg(screen.puzzle_square[first_choice_square]->text())}});
     for (int i = first_choice_square; i < warmup_squares; ++i)
         if (screen.puzzle_square[static_cast<std::size_t>(i)]->text() == QString::number(p.correct_answer)) {
             press(screen, "puzzle_square_" + std::to_string(i));
@@ -232,6 +265,23 @@ void count_combat_countdown(fake_services& f) {
     screen.hide();
 }
 
+// The score report of a ten-problem game: the scores and the rank reached are read as the ladders start.
+std::unique_ptr<QWidget> open_report(fake_services& f) {
+    f.state.player_name = "Ann Lee";
+    f.state.player_first_name = "Ann";
+    f.state.game_level = 1;
+    f.state.last_game_score = 1138;
+    if (!f.log.append({"Ann Lee", "12-14-2026", 1, false, 1138, 5}).ok)
+        std::fprintf(stderr, "spoken_play: the score log could not be written\n");
+    auto owned = std::make_unique<show_scores_form>(f.bundle);
+    owned->Timer1->stop();
+    open_for_keys(*owned);
+    settle();
+    expect(QStringLiteral("THIS GAME: 1138."));
+    expect(QStringLiteral("Rank for this game: MATH PRO."));
+    return owned;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -250,9 +300,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The screens stay until the end: the listener asks them about what they said after they said it.
-    fake_services puzzle_services, warmup_services, combat_services;
+    fake_services puzzle_services, warmup_services, report_services, combat_services;
     const std::unique_ptr<QWidget> puzzle = play_puzzle(puzzle_services);
     const std::unique_ptr<QWidget> warmup = play_warmup(warmup_services);
+    const std::unique_ptr<QWidget> report = open_report(report_services);
     count_combat_countdown(combat_services);
     std::printf("played\n");
     std::fflush(stdout);

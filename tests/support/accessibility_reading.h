@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace quorvel::testing {
@@ -33,6 +34,16 @@ inline bool clickable(QAccessibleInterface& node) {
     return w && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor;
 }
 
+// A drawing of ours: a widget of a class of its own with nothing inside it for a reader, which says nothing
+// unless it is named or left out.
+inline bool is_picture(QAccessibleInterface& node) {
+    QObject* o = node.object();
+    // By its type: most pictures have no meta-object of their own.
+    if (!o || !o->isWidgetType() || typeid(*o) == typeid(QWidget)) return false;
+    return node.childCount() == 0 &&
+           (node.role() == QAccessible::Graphic || node.role() == QAccessible::Client);
+}
+
 struct reading {
     std::vector<std::string> faults;
     std::map<std::pair<QString, QAccessible::Role>, std::string> seen; // name and role -> control
@@ -47,6 +58,8 @@ inline void read_tree(QAccessibleInterface& node, reading& r, int depth = 0) {
             r.faults.push_back(control_name(node) + ": takes focus but has no name");
         else if (clickable(node))
             r.faults.push_back(control_name(node) + ": can be clicked but has no name");
+        else if (is_picture(node))
+            r.faults.push_back(control_name(node) + ": a picture with no name, not hidden from the reader");
     } else if (depth > 0) {
         const auto key = std::make_pair(name, node.role());
         const auto [at, added] = r.seen.emplace(key, control_name(node));

@@ -307,7 +307,7 @@ TEST(Multiple_Choice_form, screen_readers_hear_the_choices_and_their_state_but_n
     const heard* choice = find_heard(tree, "puzzle_square_6");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->role, QAccessible::Button);
-    EXPECT_EQ(choice->name, "30, choice");
+    EXPECT_EQ(choice->name, "E, 30, choice") << "the last choice, with the letter that picks it";
     ASSERT_NE(find_heard(tree, "multiplication_sign_image"), nullptr);
     EXPECT_EQ(find_heard(tree, "multiplication_sign_image")->name, "times");
     for (const char* decoration :
@@ -317,7 +317,41 @@ TEST(Multiple_Choice_form, screen_readers_hear_the_choices_and_their_state_but_n
 
     w.click("puzzle_square_6");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(screen.puzzle_square[6])->text(QAccessible::Name),
-              "30, crossed out");
+              "E, 30, crossed out");
+}
+
+// The chalk board is read after the prompt above it, each sum whole, however the screen made its parts.
+TEST(Multiple_Choice_form, the_chalk_board_reads_whole_sums_after_the_prompt) {
+    warmup_screen w(0);
+    Multiple_Choice_form& screen = w.open();
+    w.click("start_image");
+    w.tick1();
+    const warmup_problem& p = screen.game().problem();
+    std::vector<std::string> sums;
+    for (const int r : p.choices)
+        if (p.is_result(r)) {
+            w.click(w.square_showing(r));
+            const chalk_row& row = screen.game().view().chalk_rows[sums.size()];
+            ASSERT_TRUE(row.written);
+            sums.push_back(std::to_string(row.first_number) + " " + std::string(spoken(row.operation)) + " " +
+                           std::to_string(row.second_number) + " equals " + std::to_string(row.answer));
+        }
+    ASSERT_FALSE(sums.empty());
+    const std::vector<heard> tree = accessibility_tree(screen);
+    std::vector<std::string> read;
+    for (const heard& h : tree)
+        if (!h.name.empty()) read.push_back(h.name);
+    const auto prompt = std::find(read.begin(), read.end(), w.text("instruction_label"));
+    ASSERT_NE(prompt, read.end()) << "the prompt is read";
+    auto at = prompt;
+    for (const std::string& sum : sums) {
+        const auto found = std::find(at, read.end(), sum);
+        EXPECT_NE(found, read.end()) << sum << " is read whole, after the prompt and the sums above it";
+        at = found == read.end() ? at : found;
+    }
+    for (const char* part : {"chalk_board_operation_0", "second_chalk_board_number_0",
+                             "chalk_board_equal_sign_0", "chalk_board_answer_0"})
+        EXPECT_EQ(find_heard(tree, part), nullptr) << part << " is read in its sum";
 }
 
 TEST(Multiple_Choice_form, pressed_marks_show_only_where_a_click_is_taken) {
