@@ -161,17 +161,19 @@ promotion_texts promotion_texts_for(const score_report& report, const std::strin
             "Your new rank is " + std::string(promotion_name(report.average_rank)) + "."};
 }
 
-<<<<<<< HEAD
-std::string rank_sentence(int rank, bool time_trial) {
+namespace {
+// The ladder's rank without the threshold in front of it.
+std::string rank_name(int rank, bool time_trial) {
     const std::string_view caption = ladder_caption(rank, time_trial);
-    return "Your rank is " + std::string(caption.substr(caption.find_first_not_of(" 0123456789"))) + ".";
-=======
+    return std::string(caption.substr(caption.find_first_not_of(" 0123456789")));
+}
+} // namespace
+
+std::string rank_sentence(int rank, bool time_trial) {
+    return "Your rank is " + rank_name(rank, time_trial) + ".";
+}
+
 std::vector<std::string> report_news(const score_report& report, bool time_trial, bool saved) {
-    // The ladder's rank without the threshold in front of it.
-    const auto rank_name = [time_trial](int rank) {
-        const std::string_view caption = ladder_caption(rank, time_trial);
-        return std::string(caption.substr(caption.find_first_not_of(" 0123456789")));
-    };
     const box_captions this_game = this_game_captions(saved);
     std::vector<std::string> news{
         sentence("%1 %2: %3.",
@@ -180,12 +182,12 @@ std::vector<std::string> report_news(const score_report& report, bool time_trial
     if (report.shows_average())
         news.push_back(sentence("%1 AVERAGE: %2.", {last_games_caption(report.last_games()),
                                                     plain_text(report.average_shown())}));
-    news.push_back(sentence("Rank for this game: %1.", {rank_name(report.game_rank)}));
+    news.push_back(sentence("Rank for this game: %1.", {rank_name(report.game_rank, time_trial)}));
     if (report.shows_average())
-        news.push_back(sentence("Rank for your last %1 games: %2.",
-                                {plain_text(report.last_games()), rank_name(report.average_rank)}));
+        news.push_back(
+            sentence("Rank for your last %1 games: %2.",
+                     {plain_text(report.last_games()), rank_name(report.average_rank, time_trial)}));
     return news;
->>>>>>> work-n
 }
 
 sound_cues report_opening_sounds(const score_report& report) {

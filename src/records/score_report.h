@@ -81,15 +81,13 @@ struct promotion_texts {
 
 promotion_texts promotion_texts_for(const score_report& report, const std::string& first_name);
 
-<<<<<<< HEAD
 // The rank in words under its ladder, named as the ladder beside it names it, so the sentence and the
 // blinking line agree: "Your rank is MATH PRO.".
 std::string rank_sentence(int rank, bool time_trial);
-=======
+
 // What a screen reader is told as the ladders start: the scores of the boxes and the ranks reached, in the
 // order the report shows them ("THIS GAME: 1138.", ..., "Rank for this game: EINSTEIN.").
 std::vector<std::string> report_news(const score_report& report, bool time_trial, bool saved);
->>>>>>> work-n
 
 inline constexpr std::string_view promotion_text = "You've been promoted...";
 inline constexpr std::string_view good_work_text = "Keep up the good work!!!";
