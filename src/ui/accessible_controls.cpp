@@ -163,6 +163,12 @@ void make_pressable(QWidget& control, std::function<void()> press) {
     set_kind(control, kind::pressable);
 }
 
+bool press(QWidget& control) {
+    press_hook* hook = hook_of(&control);
+    if (hook) hook->press();
+    return hook != nullptr;
+}
+
 void describe_picture(QWidget& picture, const QString& name) {
     set_kind(picture, kind::graphic);
     set_accessible_name(picture, name);

@@ -35,4 +35,15 @@ std::vector<std::string> warmup_news(const warmup_view& before, int problem_befo
     return news;
 }
 
+std::string choices_with_letters(const warmup_view& view) {
+    if (!view.square_shown[first_choice_square]) return {};
+    std::vector<std::string> choices;
+    for (int i = first_choice_square; i < warmup_squares; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string value = plain_text(view.square_value[k]);
+        choices.push_back(view.red_cross[k] ? sentence("%1, crossed out", {value}) : value);
+    }
+    return sentence("A: %1. B: %2. C: %3. D: %4. E: %5.", choices);
+}
+
 } // namespace quorvel

@@ -14,4 +14,8 @@ namespace quorvel {
 std::vector<std::string> warmup_news(const warmup_view& before, int problem_before, const warmup_view& now,
                                      int problem_now);
 
+// The five choices with the letters a keyboard player picks them by, in reading order, saying which are
+// crossed out; nothing while no problem shows.
+std::string choices_with_letters(const warmup_view& view);
+
 } // namespace quorvel
