@@ -541,7 +541,8 @@ QWidget* puzzle_screen::where_next() const {
     if (start_shown_) return start_image;
     for (const step_row_controls& row : rows)
         if (row.error_image && row.error_image->isVisibleTo(this)) return row.error_image;
-    if (board_.reveal_button_shown()) return SHOW_STEPS_3_AND_4_IMAGE;
+    // While the system shows its steps the button waits hidden, and the next move is still its press.
+    if (board_.completion_ready()) return SHOW_STEPS_3_AND_4_IMAGE;
     if (board_.busy()) return nullptr;
     const int step = board_.current_step();
     if (step <= v.player_steps && board_.row(step).operation_buttons_shown)
@@ -570,8 +571,8 @@ void puzzle_screen::move_focus_on(QWidget* focused_before) {
     if (!move_changed && !handed_on) return;
     if (move.second)
         next->setFocus(Qt::OtherFocusReason);
-    else if (handed_on && costs_points(focusWidget()))
-        focusWidget()->clearFocus();
+    else if (handed_on && (next || costs_points(focusWidget())))
+        focusWidget()->clearFocus(); // a press meanwhile would go to a control the child did not choose
 }
 
 void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatch_cover* cover) {

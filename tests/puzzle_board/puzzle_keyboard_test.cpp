@@ -369,13 +369,19 @@ TEST(puzzle_screen_focus, the_five_number_reveal_leads_on_to_its_next_step_then_
     }
     ASSERT_TRUE(g.shown("SHOW_STEPS_3_AND_4_IMAGE"));
     EXPECT_EQ(focused(), "SHOW_STEPS_3_AND_4_IMAGE");
-    type(Qt::Key_Space);
-    while (g.board().reveal_requested() && g.board().completion_ready())
-        g.tick2();
+    // While a step of the system glides the button hides; no number may catch the Space meant for it.
+    const auto reveal_by_space = [&] {
+        type(Qt::Key_Space);
+        while (g.board().reveal_requested() && g.board().completion_ready()) {
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(!f || f == g.control("SHOW_STEPS_3_AND_4_IMAGE"))
+                << "a Space would press " << focused();
+            g.tick2();
+        }
+    };
+    reveal_by_space();
     EXPECT_EQ(focused(), "SHOW_STEPS_3_AND_4_IMAGE") << g.text("SHOW_STEPS_3_AND_4_LABEL");
-    type(Qt::Key_Space);
-    while (g.board().reveal_requested() && g.board().completion_ready())
-        g.tick2();
+    reveal_by_space();
     ASSERT_TRUE(g.shown("correct_image"));
     EXPECT_EQ(focused(), "start_image") << "not back to the first square";
 }
