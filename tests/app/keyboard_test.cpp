@@ -227,10 +227,9 @@ protected:
     std::string front_name() const {
         return screens.front() ? screens.front()->objectName().toStdString() : std::string{};
     }
-    // A key to the window in front, counted.
+    // A key to the window in front.
     void key(int k) {
         QApplication::processEvents();
-        ++keys;
         type(static_cast<Qt::Key>(k));
     }
     puzzle_screen& puzzle_in_front() {
@@ -239,24 +238,9 @@ protected:
         bring_to_front(*screen);
         return g.drive(screen);
     }
-    void enter_by_keys(const std::vector<entered_step>& steps) {
-        for (const entered_step& s : steps) {
-            key(g.variant().is_square(s.first_item) ? Qt::Key_A + s.first_item
-                                                    : Qt::Key_1 + g.variant().step_of_item(s.first_item) - 1);
-            g.land();
-            constexpr std::array<int, 4> signs{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash};
-            key(signs[static_cast<std::size_t>(s.operation) - 1]);
-            key(g.variant().is_square(s.second_item)
-                    ? Qt::Key_A + s.second_item
-                    : Qt::Key_1 + g.variant().step_of_item(s.second_item) - 1);
-            g.land();
-        }
-    }
-
     puzzle_game g;
     window_navigator screens;
     services bundle{g.f.state, g.f.time, g.f.random, g.f.sound, g.f.ask, screens, g.f.log};
-    int keys = 0;
 };
 
 TEST_F(keyboard_child, plays_a_warm_up_problem_from_the_welcome_screen) {
@@ -302,7 +286,7 @@ TEST_F(keyboard_child, plays_a_four_number_game_with_claims_to_the_report_and_on
             key(Qt::Key_Space);
             ++claims;
         } else {
-            enter_by_keys(g.solution());
+            g.enter_by_quick_keys(g.solution());
         }
         ASSERT_TRUE(g.shown("start_image")) << "the problem is done: " << g.text("instruction_label");
         g.wait(3);
@@ -334,7 +318,7 @@ TEST_F(keyboard_child, plays_a_combat_round_buzzing_answering_and_skipping_by_k)
     key(Qt::Key_Return);
     g.wait(1);
     key(Qt::Key_P);
-    enter_by_keys(g.solution());
+    g.enter_by_quick_keys(g.solution());
     EXPECT_EQ(screen.match().points(combat_player::p), 1);
     g.wait(3);
     ASSERT_EQ(focused(), "start_image");

@@ -37,28 +37,12 @@ struct keyboard_game : puzzle_game {
         ++keys;
         type(k, modifiers);
     }
-    // The quick key of an item: a square's letter, or an earlier step's number.
-    static Qt::Key key_of_item(const puzzle_variant& v, int item) {
-        return static_cast<Qt::Key>(v.is_square(item) ? Qt::Key_A + item
-                                                      : Qt::Key_1 + v.step_of_item(item) - 1);
-    }
-    static Qt::Key key_of(step_operation op) {
-        constexpr std::array<Qt::Key, 4> signs{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_X, Qt::Key_Slash};
-        return signs[static_cast<std::size_t>(op) - 1];
-    }
     // The problem solved with the quick keys, from the start button to "Correct!"; on the five-number board
     // the system's steps are asked for with Space, where the focus waits for it.
     void solve_by_quick_keys() {
         key(Qt::Key_Return);
         wait(2);
-        const auto steps = solution();
-        for (const entered_step& s : steps) {
-            key(key_of_item(variant(), s.first_item));
-            land();
-            key(key_of(s.operation));
-            key(key_of_item(variant(), s.second_item));
-            land();
-        }
+        keys += enter_by_quick_keys(solution());
         while (variant().system_finishes() && !shown("correct_image") && keys < 40) {
             key(Qt::Key_Space);
             while (board().reveal_requested() && board().completion_ready())
@@ -320,7 +304,7 @@ TEST(puzzle_screen_focus, follows_the_next_move_through_a_step_a_wrong_step_and_
     const auto wrong = dead_end_first_step(g.variant(), g.board().numbers(), g.board().target());
     ASSERT_TRUE(wrong) << "the seeded problem has a wrong first step";
     EXPECT_EQ(focused(), "puzzle_square_0");
-    g.key(keyboard_game::key_of_item(g.variant(), wrong->first_item));
+    g.key(g.quick_key_of_item(wrong->first_item));
     g.land();
     EXPECT_EQ(focused(), "PLUS_OPERATION_LABEL") << "after a number: the operations";
     tab_to(g.operation_name(1, wrong->operation));
@@ -328,7 +312,7 @@ TEST(puzzle_screen_focus, follows_the_next_move_through_a_step_a_wrong_step_and_
     const int next_square = wrong->first_item == 0 ? 1 : 0;
     EXPECT_EQ(focused(), "puzzle_square_" + std::to_string(next_square))
         << "after an operation: the first number still free";
-    g.key(keyboard_game::key_of_item(g.variant(), wrong->second_item));
+    g.key(g.quick_key_of_item(wrong->second_item));
     g.land();
     ASSERT_TRUE(g.shown("first_step_error_image"));
     EXPECT_EQ(focused(), "first_step_error_image") << "after a wrong step: its redo";
@@ -359,14 +343,7 @@ TEST(puzzle_screen_focus, the_five_number_reveal_leads_on_to_its_next_step_then_
     keyboard_game g({9});
     type(Qt::Key_Return);
     g.wait(2);
-    const auto steps = g.solution();
-    for (const entered_step& s : steps) {
-        g.key(keyboard_game::key_of_item(g.variant(), s.first_item));
-        g.land();
-        g.key(keyboard_game::key_of(s.operation));
-        g.key(keyboard_game::key_of_item(g.variant(), s.second_item));
-        g.land();
-    }
+    g.enter_by_quick_keys(g.solution());
     ASSERT_TRUE(g.shown("SHOW_STEPS_3_AND_4_IMAGE"));
     EXPECT_EQ(focused(), "SHOW_STEPS_3_AND_4_IMAGE");
     // While a step of the system glides the button hides; no number may catch the Space meant for it.
