@@ -163,10 +163,8 @@ void make_pressable(QWidget& control, std::function<void()> press) {
     set_kind(control, kind::pressable);
 }
 
-bool press(QWidget& control) {
-    press_hook* hook = hook_of(&control);
-    if (hook) hook->press();
-    return hook != nullptr;
+void press(QWidget& control) {
+    if (press_hook* hook = hook_of(&control)) hook->press();
 }
 
 void describe_picture(QWidget& picture, const QString& name) {
