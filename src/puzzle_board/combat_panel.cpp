@@ -76,9 +76,13 @@ combat_panel::combat_panel(QWidget* body, const puzzle_variant& variant, std::fu
 
     skip_problem_command = look::push_button(body, "skip_problem_command", look::text(skip_problem_caption),
                                              qrect(l.skip_problem));
-    // Only the mouse skips: a space bar pressed by a player reaching for a key must not.
+    // The mouse or the K key skips, never Space or Return: a player reaching for a buzz key must not.
     skip_problem_command->setFocusPolicy(Qt::NoFocus);
     connect(skip_problem_command, &QPushButton::clicked, this, [on_skip = std::move(on_skip)] { on_skip(); });
+    skip_problem_key_label = panel_label(body, "skip_problem_key_label", l.skip_problem_key, 13);
+    skip_problem_key_label->setText(look::text(skip_problem_key_caption));
+    set_colours(*skip_problem_key_label, std::nullopt, instruction_blue);
+
     render(combat_match{}, false);
 }
 
@@ -104,6 +108,7 @@ void combat_panel::render(const combat_match& match, bool shown) {
     }
     skip_problem_command->setVisible(shown && match.skip_shown());
     skip_problem_command->setEnabled(match.skip_shown());
+    skip_problem_key_label->setVisible(shown && match.skip_shown());
 }
 
 key_preview::key_preview(QWidget* window, std::function<bool()> capturing, std::function<bool(char)> typed)

@@ -39,6 +39,7 @@ public:
     border_shape* p_player_border_shape;
     border_shape* q_player_border_shape;
     QPushButton* skip_problem_command;
+    QLabel* skip_problem_key_label; // "(K)": the key that presses the button
 
 private:
     struct controls {

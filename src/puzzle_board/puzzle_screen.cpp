@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <optional>
 
 #include "foundation/number_text.h"
 #include "navigation/game_menu_bar.h"
@@ -15,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
+#include "ui/quick_keys.h"
 
 namespace quorvel {
 
@@ -31,6 +33,23 @@ menu_host host_of(screen_id id) {
         return menu_host::threeDS;
     default:
         return menu_host::threeDM;
+    }
+}
+
+// The operation a key's sign names: both "x" and "*" multiply, as children write it and as the keypad has it.
+std::optional<step_operation> operation_of_key(int key) {
+    switch (key) {
+    case Qt::Key_Plus:
+        return step_operation::plus;
+    case Qt::Key_Minus:
+        return step_operation::minus;
+    case Qt::Key_X:
+    case Qt::Key_Asterisk:
+        return step_operation::times;
+    case Qt::Key_Slash:
+        return step_operation::divides;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -63,6 +82,7 @@ puzzle_screen::puzzle_screen(services& services_, puzzle_variant v)
             this, [this] { return in_combat() && match_.key_capture(); },
             [this](char typed) { return on_key(typed); });
     }
+    new quick_keys(*this, [this](int key) { return on_quick_key(key); });
     trail = new glide_trail(body, variant().layout.cube_size);
     trail->setGeometry(body->rect());
     trail->hide();
@@ -309,6 +329,38 @@ bool puzzle_screen::on_key(char typed) {
     return turn != combat_turn{};
 }
 
+// ---- quick keys ----
+
+bool puzzle_screen::on_quick_key(int key) {
+    QWidget* control = quick_key_control(key);
+    if (!control) return false;
+    press_by_key(*this, *control);
+    return true;
+}
+
+// The squares by the letters the hint names them with, a step's result by the step's number, the operations
+// of the step being entered by their signs, Erase Entry by Backspace and Skip Problem by K, away from the
+// players' P and Q. No key presses UNSOLVABLE or a hint: what costs points is pressed only on purpose, from
+// its place.
+QWidget* puzzle_screen::quick_key_control(int key) const {
+    const puzzle_variant& v = variant();
+    if (key >= Qt::Key_A && key <= Qt::Key_E) {
+        const int square = key - Qt::Key_A;
+        return square < v.numbers ? puzzle_square[static_cast<std::size_t>(square)] : nullptr;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        const int step = key - Qt::Key_1 + 1;
+        return v.answer_is_item(step) ? rows[static_cast<std::size_t>(step - 1)].answer : nullptr;
+    }
+    if (key == Qt::Key_Backspace) return erase_image;
+    if (key == Qt::Key_K) return combat_controls ? combat_controls->skip_problem_command : nullptr;
+    const std::optional<step_operation> operation = operation_of_key(key);
+    const int step = board_.current_step();
+    if (!operation || step > v.player_steps) return nullptr;
+    return rows[static_cast<std::size_t>(step - 1)]
+        .operation_button[static_cast<std::size_t>(*operation) - 1];
+}
+
 void puzzle_screen::on_skip() {
     if (!in_combat() || !match_.skip_shown()) return;
     play_if_sound_on(s, sound::Musica);
@@ -410,6 +462,7 @@ void puzzle_screen::play(const std::vector<sound>& sounds) {
 // ---- rendering ----
 
 void puzzle_screen::render() {
+    QWidget* focused_before = focusWidget();
     const puzzle_variant& v = variant();
     for (int i = 0; i < v.numbers; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -424,11 +477,8 @@ void puzzle_screen::render() {
         render_row(step);
     render_prompt();
 
-    // The start button comes back when a problem ends; it takes the focus, so Return goes on with the game.
-    const bool start_comes_back = start_shown_ && !start_image->isVisibleTo(this);
     for (QWidget* w : std::initializer_list<QWidget*>{start_background_panel, start_image, start_label})
         w->setVisible(start_shown_);
-    if (start_comes_back) start_image->setFocus(Qt::OtherFocusReason);
     const QString start_fitted_for = start_label->text() + QString::number(start_font_size_);
     if (start_fitted_for != start_fitted_for_) {
         start_fitted_for_ = start_fitted_for;
@@ -471,8 +521,60 @@ void puzzle_screen::render() {
     GAME_OVER->setVisible(pictures_->game_over_visible());
     hint_bonus_screen->setVisible(pictures_->bonus_visible());
     point_with(*body_, board_.screen_cursor());
+    move_focus_on(focused_before);
     keep_focus_in(*this, *start_image);
     tell_news();
+}
+
+// ---- where the keyboard's focus goes ----
+
+QWidget* puzzle_screen::item_control(int item) const {
+    const puzzle_variant& v = variant();
+    if (v.is_square(item)) return puzzle_square[static_cast<std::size_t>(item)];
+    return rows[static_cast<std::size_t>(v.step_of_item(item) - 1)].answer;
+}
+
+// The control of the move a child makes next, so a keyboard child presses Space instead of walking there: the
+// start button as it comes back (Return goes on with the game), the redo of a wrong step, the next step of
+// the five-number reveal, the operations once a first number has landed, else the first number that may be
+// picked. None while a number glides, since the move has not ended.
+QWidget* puzzle_screen::where_next() const {
+    const puzzle_variant& v = variant();
+    if (start_shown_) return start_image;
+    for (const step_row_controls& row : rows)
+        if (row.error_image && row.error_image->isVisibleTo(this)) return row.error_image;
+    // While the system shows its steps the button waits hidden, and the next move is still its press.
+    if (board_.completion_ready()) return SHOW_STEPS_3_AND_4_IMAGE;
+    if (board_.busy()) return nullptr;
+    const int step = board_.current_step();
+    if (step <= v.player_steps && board_.row(step).operation_buttons_shown)
+        return rows[static_cast<std::size_t>(step - 1)].operation_button[0];
+    for (int i = 0; i < v.item_count(); ++i) {
+        const board_item& it = board_.item(i);
+        if (v.player_may_pick(i) && it.shown && it.state == item_state::available) return item_control(i);
+    }
+    return nullptr;
+}
+
+bool puzzle_screen::costs_points(const QWidget* control) const {
+    return control && (control == no_solution_image || control == SHOW_FIRST_HINT_IMAGE ||
+                       control == show_second_hint_image);
+}
+
+// The focus follows the game to the next move whenever that move changes or comes into view, and whenever the
+// focused control hid (Qt would hand the focus to the control after it, which may be UNSOLVABLE or a hint,
+// and the next Space would cost the child points). A Tab of the player's own is left alone.
+void puzzle_screen::move_focus_on(QWidget* focused_before) {
+    QWidget* next = where_next();
+    const std::pair<QWidget*, bool> move{next, next && next->isVisibleTo(this)};
+    const bool move_changed = move != next_move_;
+    next_move_ = move;
+    const bool handed_on = focusWidget() != focused_before;
+    if (!move_changed && !handed_on) return;
+    if (move.second)
+        next->setFocus(Qt::OtherFocusReason);
+    else if (handed_on && (next || costs_points(focusWidget())))
+        focusWidget()->clearFocus(); // a press meanwhile would go to a control the child did not choose
 }
 
 void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatch_cover* cover) {
@@ -482,6 +584,10 @@ void puzzle_screen::render_item(int i, QLabel* label, frame_picture* frame, hatc
     if (cover) cover->setVisible(it.shown && it.state == item_state::in_use);
     if (!it.shown) return;
     frame->set_gray(it.state == item_state::in_use);
+    // A number already used, or one the player may never pick, leaves the Tab cycle.
+    const bool pickable = it.state == item_state::available && variant().player_may_pick(i);
+    const Qt::FocusPolicy policy = pickable ? Qt::TabFocus : Qt::NoFocus;
+    if (label->focusPolicy() != policy) label->setFocusPolicy(policy);
     set_text(*label, plain_text(it.value));
     const bool available = it.state == item_state::available;
     set_accessible_name(*label,

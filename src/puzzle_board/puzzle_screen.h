@@ -146,6 +146,8 @@ public:
     void on_reveal();
     // A key typed while the screen takes the keys first (a combat game between buzzes); true when taken.
     bool on_key(char typed);
+    // A quick key, wherever the focus is; true when the key is one of the board's.
+    bool on_quick_key(int key);
     void on_skip();
     void on_timer1();
     void on_timer2();
@@ -188,6 +190,11 @@ private:
     void render_captions();
     puzzle_sight sight() const;
     void tell_news();
+    QWidget* quick_key_control(int key) const;
+    QWidget* item_control(int item) const;
+    QWidget* where_next() const;
+    bool costs_points(const QWidget* control) const;
+    void move_focus_on(QWidget* focused_before);
 
     board_model board_;
     game_choice choice_;
@@ -207,6 +214,9 @@ private:
     bool problem_shown_ = false; // squares, target and letters: from the first problem on
     int problems_set_up_ = 0;
     puzzle_sight told_; // what the screen reader has been told of
+    // Where the next move was at the last render, and whether it showed: the focus goes there when it
+    // changes.
+    std::pair<QWidget*, bool> next_move_;
 };
 
 } // namespace quorvel

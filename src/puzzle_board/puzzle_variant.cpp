@@ -118,6 +118,7 @@ puzzle_layout build_layout(const layout_measures& m) {
     l.p_panel = panel(108);
     l.q_panel = panel(212);
     l.skip_problem = {column, 36, 104, 36};
+    l.skip_problem_key = {column, 74, 104, 18};
     const step_row_layout& first = l.rows.front();
     l.hint_label_in_combat = {first.first_slot.left, first.first_slot.top + (m.slot_height - 44) / 2,
                               first.answer.right() - first.first_slot.left, 44};

@@ -105,6 +105,7 @@ struct puzzle_layout {
     combat_panel_layout p_panel;
     combat_panel_layout q_panel;
     pixel_rect skip_problem;
+    pixel_rect skip_problem_key; // the key that skips, named under the button
     pixel_rect hint_label_in_combat;
     pixel_rect correct_in_combat; // over the step captions, clear of both panels and of every slot
 

@@ -46,6 +46,8 @@ struct combat_turn {
 inline constexpr std::string_view p_player_caption = "P Player";
 inline constexpr std::string_view q_player_caption = "Q Player";
 inline constexpr std::string_view skip_problem_caption = "Skip Problem";
+// Named beside the button: the key that skips, which no buzzing player reaches for by accident.
+inline constexpr std::string_view skip_problem_key_caption = "(K)";
 std::string_view instructions_caption(combat_player who);
 std::string_view buzz_prompt(combat_player who);
 std::string too_long_prompt(combat_player who);

@@ -153,6 +153,10 @@ void make_pressable(QWidget& control, std::function<void()> press) {
     set_kind(control, kind::pressable);
 }
 
+void press(QWidget& control) {
+    if (press_hook* hook = hook_of(&control)) hook->press();
+}
+
 void describe_picture(QWidget& picture, const QString& name) {
     set_kind(picture, kind::graphic);
     set_accessible_name(picture, name);

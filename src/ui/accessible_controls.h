@@ -16,6 +16,9 @@ void answer_assistive_tools();
 // Gives a picture or label that takes clicks the role of a button, which assistive tools press as the mouse
 // would click it.
 void make_pressable(QWidget& control, std::function<void()> press);
+// Presses a control made pressable as an assistive tool does, which is the mouse's own click; nothing for
+// any other control.
+void press(QWidget& control);
 
 // A picture with a meaning of its own (a sign, a badge): a graphic named `name`.
 void describe_picture(QWidget& picture, const QString& name);

@@ -21,6 +21,10 @@ kept_beside<focus_shape>& shapes() {
 
 constexpr qreal black_band = 2, white_band = 4;
 
+// A window that opens takes it over, so a child who signed in by keyboard sees at once where the next
+// window's focus is.
+bool keyboard_last_used = false;
+
 // The keys that move the focus or press the focused control. Other keys (a combat buzz, a letter typed in a
 // name box) say nothing of where the player looks.
 bool moves_or_presses(const QKeyEvent& key) {
@@ -87,13 +91,14 @@ void keep_focus_in(QWidget& window, QWidget& fallback) {
     if (lost && fallback.isVisibleTo(&window)) fallback.setFocus(Qt::OtherFocusReason);
 }
 
-focus_frame::focus_frame(QWidget& window) : QWidget(&window), window_(window) {
+focus_frame::focus_frame(QWidget& window) : QWidget(&window), window_(window), keyboard_(keyboard_last_used) {
     setObjectName(QStringLiteral("focus_frame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     mark_decorative(*this);
     hide();
     qApp->installEventFilter(this);
+    follow(window.focusWidget());
 }
 
 focus_frame::~focus_frame() {
@@ -102,6 +107,26 @@ focus_frame::~focus_frame() {
 
 QWidget* focus_frame::framed() const {
     return isVisibleTo(&window_) ? target_.data() : nullptr;
+}
+
+bool keyboard_in_use() {
+    return keyboard_last_used;
+}
+
+void set_keyboard_in_use(bool in_use) {
+    keyboard_last_used = in_use;
+}
+
+void focus_frame::keyboard_used() {
+    keyboard_last_used = true;
+    if (keyboard_) return;
+    keyboard_ = true;
+    place();
+}
+
+void show_keyboard_use(QWidget& window) {
+    if (auto* frame = window.findChild<QWidget*>(QStringLiteral("focus_frame"), Qt::FindDirectChildrenOnly))
+        static_cast<focus_frame*>(frame)->keyboard_used();
 }
 
 bool focus_frame::in_window(QObject* o) const {
@@ -122,14 +147,13 @@ bool focus_frame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == target_) place();
         break;
     case QEvent::KeyPress:
-        if (in_window(watched) && !keyboard_ && moves_or_presses(*static_cast<QKeyEvent*>(event))) {
-            keyboard_ = true;
-            place();
-        }
+        if (in_window(watched) && moves_or_presses(*static_cast<QKeyEvent*>(event))) keyboard_used();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (in_window(watched) && keyboard_) {
+        if (!in_window(watched)) break;
+        keyboard_last_used = false;
+        if (keyboard_) {
             keyboard_ = false;
             place();
         }
@@ -153,7 +177,10 @@ void focus_frame::follow(QWidget* control) {
 
 void focus_frame::place() {
     QWidget* t = target_.data();
-    const bool shown = keyboard_ && t && t != &window_ && t->hasFocus() && t->isVisibleTo(&window_);
+    // The window's own focus, not the application's: a window that has just opened paints before the desktop
+    // makes it the active one.
+    const bool shown =
+        keyboard_ && t && t != &window_ && t == window_.focusWidget() && t->isVisibleTo(&window_);
     if (!shown) {
         hide();
         return;

@@ -29,9 +29,9 @@ void order_for_reading(QWidget& window);
 void keep_focus_in(QWidget& window, QWidget& fallback);
 
 // The keyboard focus frame of one window, drawn by us around the control that has the focus, above every
-// other control and letting the mouse through. It shows only while the player uses the keyboard in the
-// window and goes at a mouse press, so a player with the mouse sees nothing new. Any control that takes the
-// focus gets it; the window needs nothing else.
+// other control and letting the mouse through. It shows only while the player uses the keyboard and goes at a
+// mouse press, so a player with the mouse sees nothing new; a window opened while the keyboard was in use
+// shows it from its first paint. Any control that takes the focus gets it; the window needs nothing else.
 class focus_frame : public QWidget {
 public:
     explicit focus_frame(QWidget& window);
@@ -39,6 +39,8 @@ public:
 
     // The control the frame is drawn around now; none while it is hidden.
     QWidget* framed() const;
+    // A key the window took for itself (a quick key) tells that the player uses the keyboard.
+    void keyboard_used();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,5 +55,13 @@ private:
     QPointer<QWidget> target_;
     bool keyboard_ = false;
 };
+
+// Tells the window's focus frame, if it has one, that a key of its own was used.
+void show_keyboard_use(QWidget& window);
+
+// Whether the player's last key or click, in any window, was the keyboard's; a window that opens shows its
+// frame from the start when it was. A new program (or test) starts with the mouse.
+bool keyboard_in_use();
+void set_keyboard_in_use(bool in_use);
 
 } // namespace quorvel

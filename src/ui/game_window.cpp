@@ -149,6 +149,9 @@ void game_window::showEvent(QShowEvent* event) {
     if (!centred_) {
         centre_on_screen();
         centred_ = true;
+        // For a keyboard child the first control takes the focus now rather than when the desktop makes the
+        // window active, which may be after its first paint, so the frame is there from the start.
+        if (keyboard_in_use() && !focusWidget()) focusNextChild();
         // Every window shows where the keyboard is; a screen that made its frame itself keeps that one.
         if (!findChild<QWidget*>(QStringLiteral("focus_frame"), Qt::FindDirectChildrenOnly))
             new focus_frame(*this);

@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
+#include "ui/quick_keys.h"
 #include "warmup/warmup_speech.h"
 
 namespace quorvel {
@@ -89,6 +90,7 @@ Multiple_Choice_form::Multiple_Choice_form(services& services_)
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, [this] { on_timer2(); });
     spoken_notice = new announcer(body_);
+    new quick_keys(*this, [this](int key) { return on_quick_key(key); });
     describe_for_assistive_tools();
     render();
     order_for_reading(*this);
@@ -325,6 +327,17 @@ void Multiple_Choice_form::on_square(int square) {
 void Multiple_Choice_form::on_sign() {
     play(game_->click_sign(s.time.now()));
     render();
+}
+
+bool Multiple_Choice_form::on_quick_key(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_E) {
+        press_by_key(*this, *puzzle_square[static_cast<std::size_t>(first_choice_square + key - Qt::Key_A)]);
+        return true;
+    }
+    if (key != Qt::Key_N) return false;
+    const std::string choices = choices_with_letters(game_->view());
+    if (!choices.empty()) spoken_notice->say(QString::fromStdString(choices));
+    return true;
 }
 
 void Multiple_Choice_form::on_timer1() {

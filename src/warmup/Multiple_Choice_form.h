@@ -77,6 +77,9 @@ public:
     void on_start();
     void on_square(int square);
     void on_sign();
+    // A quick key, wherever the focus is: A to E press the choices in reading order, N says them with their
+    // letters. True when the key is one of the screen's.
+    bool on_quick_key(int key);
     void on_timer1();
     void on_timer2();
 

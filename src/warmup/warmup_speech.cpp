@@ -43,4 +43,15 @@ std::string chalk_sum(const chalk_row& row) {
                                            plain_text(row.second_number), plain_text(row.answer)});
 }
 
+std::string choices_with_letters(const warmup_view& view) {
+    if (!view.square_shown[first_choice_square]) return {};
+    std::vector<std::string> choices;
+    for (int i = first_choice_square; i < warmup_squares; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string value = plain_text(view.square_value[k]);
+        choices.push_back(view.red_cross[k] ? sentence("%1, crossed out", {value}) : value);
+    }
+    return sentence("A: %1. B: %2. C: %3. D: %4. E: %5.", choices);
+}
+
 } // namespace quorvel

@@ -20,4 +20,8 @@ std::string choice_reading(int square, int value, bool crossed_out);
 // A sum written on the chalk board, read whole: "3 plus 6 equals 9".
 std::string chalk_sum(const chalk_row& row);
 
+// The five choices with the letters a keyboard player picks them by, in reading order, saying which are
+// crossed out; nothing while no problem shows.
+std::string choices_with_letters(const warmup_view& view);
+
 } // namespace quorvel

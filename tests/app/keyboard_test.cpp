@@ -6,8 +6,13 @@
 #include <QPushButton>
 
 #include "app/startup_form.h"
+#include "app/window_navigator.h"
+#include "puzzle_board/combat_panel.h"
+#include "puzzle_board/puzzle_screen_driver.h"
+#include "support/keyboard.h"
 #include "support/real_screens.h"
 #include "ui/focus_frame.h"
+#include "warmup/Multiple_Choice_form.h"
 
 namespace quorvel {
 namespace {
@@ -195,6 +200,150 @@ TEST_F(keyboard_only, the_focus_frame_shows_round_what_tab_reached_and_goes_at_a
     auto* box = screens.front()->findChild<QWidget*>("player_name_textbox");
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(frame->framed(), nullptr) << "a click shows no frame";
+}
+
+// A child who signed in by keyboard sees at once where the focus is on the next window; a child with the
+// mouse sees no frame there.
+TEST_F(keyboard_only, a_window_opened_from_the_keyboard_shows_its_focus_frame_from_its_first_paint) {
+    for (const bool by_keyboard : {true, false}) {
+        SCOPED_TRACE(by_keyboard ? "keyboard" : "mouse");
+        screens.open(screen_id::name_form);
+        QWidget* name_box = screens.front()->findChild<QWidget*>("player_name_textbox");
+        QTest::keyClicks(name_box, "Kim");
+        if (by_keyboard)
+            QTest::keyClick(name_box, Qt::Key_Return);
+        else
+            QTest::mouseClick(screens.front()->findChild<QWidget*>("ok_button"), Qt::LeftButton);
+        ASSERT_EQ(front(), "welcome_form");
+        auto* frame = static_cast<focus_frame*>(screens.front()->findChild<QWidget*>("focus_frame"));
+        ASSERT_NE(frame, nullptr);
+        QWidget* basic = screens.front()->findChild<QWidget*>("basic_button");
+        EXPECT_EQ(frame->framed(), by_keyboard ? basic : nullptr) << "as the window shows, before any key";
+        if (by_keyboard) {
+            const QImage painted = screens.front()->grab().toImage();
+            const QPoint corner = frame->mapTo(screens.front(), QPoint(1, frame->height() / 2));
+            EXPECT_EQ(QColor(painted.pixel(corner)), QColor(Qt::black))
+                << "the frame is in the first picture";
+        }
+        TearDown();
+        f.state = {};
+    }
+}
+
+// A child who plays by keyboard alone, through the real navigator: the quick keys, Tab, Space and Return.
+class keyboard_child : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screens.attach(bundle);
+        add_built_screens(screens);
+        g.f.state.puzzle_tutorial_seen = g.f.state.no_solution_explained = true;
+    }
+    void TearDown() override { close_every_window(); }
+
+    std::string front_name() const {
+        return screens.front() ? screens.front()->objectName().toStdString() : std::string{};
+    }
+    // A key to the window in front.
+    void key(int k) {
+        QApplication::processEvents();
+        type(static_cast<Qt::Key>(k));
+    }
+    puzzle_screen& puzzle_in_front() {
+        auto* screen = qobject_cast<puzzle_screen*>(screens.front());
+        EXPECT_NE(screen, nullptr) << front_name();
+        bring_to_front(*screen);
+        return g.drive(screen);
+    }
+    puzzle_game g;
+    window_navigator screens;
+    services bundle{g.f.state, g.f.time, g.f.random, g.f.sound, g.f.ask, screens, g.f.log};
+};
+
+TEST_F(keyboard_child, plays_a_warm_up_problem_from_the_welcome_screen) {
+    g.f.state.player_name = g.f.state.player_first_name = "Kim";
+    screens.open(screen_id::welcome_form);
+    bring_to_front(*screens.front());
+    key(Qt::Key_Return); // "Basic Warm-up Game" has the focus
+    ASSERT_EQ(front_name(), "basic_warmup_selection_form");
+    bring_to_front(*screens.front());
+    key(Qt::Key_Return); // the first operation
+    ASSERT_EQ(front_name(), "Multiple_Choice_form");
+    auto* warmup = static_cast<Multiple_Choice_form*>(screens.front());
+    warmup->Timer1->stop();
+    warmup->Timer2->stop();
+    bring_to_front(*warmup);
+    key(Qt::Key_Return);
+    g.f.time.advance(0.07);
+    warmup->on_timer1();
+    const warmup_game& game = warmup->game();
+    int choice = first_choice_square;
+    while (game.view().square_value[static_cast<std::size_t>(choice)] != game.problem().correct_answer)
+        ++choice;
+    key(Qt::Key_A + choice - first_choice_square);
+    EXPECT_TRUE(game.view().correct_shown);
+}
+
+// A whole four-number claiming game by keys: the solutions by the quick keys, each claim by Tab and Space,
+// each next problem by Return; then Return on the score report plays again.
+TEST_F(keyboard_child, plays_a_four_number_game_with_claims_to_the_report_and_on) {
+    g.f.state.player_name = g.f.state.player_first_name = "Kim";
+    g.f.state.game_level = 7;
+    g.f.state.ten_problem_mode = true;
+    screens.open(screen_id::threeD4);
+    int claims = 0;
+    for (int problem = 1; problem <= 10; ++problem) {
+        SCOPED_TRACE(problem);
+        puzzle_in_front();
+        ASSERT_EQ(focused(), "start_image");
+        key(Qt::Key_Return);
+        g.wait(2);
+        if (g.screen->problem().no_solution_puzzle) {
+            tab_to("no_solution_image");
+            key(Qt::Key_Space);
+            ++claims;
+        } else {
+            g.enter_by_quick_keys(g.solution());
+        }
+        ASSERT_TRUE(g.shown("start_image")) << "the problem is done: " << g.text("instruction_label");
+        g.wait(3);
+    }
+    EXPECT_GT(claims, 0) << "the seeded game has a problem with no solution";
+    puzzle_in_front();
+    key(Qt::Key_Return); // "See Your Scores" or the last problem's start button
+    for (int i = 0; i < 3 && front_name() != "show_scores_form"; ++i) {
+        g.wait(3);
+        key(Qt::Key_Return);
+    }
+    ASSERT_EQ(front_name(), "show_scores_form");
+    EXPECT_EQ(g.f.log.read_all().records.size(), 1u);
+    bring_to_front(*screens.front());
+    tab_to("PLAY_AGAIN_COMMAND");
+    key(Qt::Key_Return);
+    EXPECT_EQ(front_name(), "threeD4");
+}
+
+// A combat round: P buzzes and answers by the quick keys; the next problem is skipped by K before anyone
+// buzzes.
+TEST_F(keyboard_child, plays_a_combat_round_buzzing_answering_and_skipping_by_k) {
+    g.f.state.game_level = 1;
+    g.f.state.combat_mode = true;
+    g.f.state.ten_problem_mode = false;
+    g.f.state.game_mode = static_cast<int>(game_mode::combat);
+    screens.open(screen_id::threeDM);
+    puzzle_screen& screen = puzzle_in_front();
+    key(Qt::Key_Return);
+    g.wait(1);
+    key(Qt::Key_P);
+    g.enter_by_quick_keys(g.solution());
+    EXPECT_EQ(screen.match().points(combat_player::p), 1);
+    g.wait(3);
+    ASSERT_EQ(focused(), "start_image");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(screen.combat_controls->skip_problem_command->isVisible());
+    key(Qt::Key_K);
+    EXPECT_TRUE(g.shown("start_image")) << "the problem was skipped";
+    EXPECT_EQ(screen.match().points(combat_player::p), 1);
+    EXPECT_EQ(screen.match().points(combat_player::q), 0);
 }
 
 } // namespace

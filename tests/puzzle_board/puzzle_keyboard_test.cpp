@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QPushButton>
 
 #include "puzzle_board/puzzle_screen_driver.h"
 #include "support/keyboard.h"
@@ -31,6 +32,24 @@ struct keyboard_game : puzzle_game {
             pick_by_keys(steps[i].second_item);
         }
     }
+    // A key as the player types it, counted.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ++keys;
+        type(k, modifiers);
+    }
+    // The problem solved with the quick keys, from the start button to "Correct!"; on the five-number board
+    // the system's steps are asked for with Space, where the focus waits for it.
+    void solve_by_quick_keys() {
+        key(Qt::Key_Return);
+        wait(2);
+        keys += enter_by_quick_keys(solution());
+        while (variant().system_finishes() && !shown("correct_image") && keys < 40) {
+            key(Qt::Key_Space);
+            while (board().reveal_requested() && board().completion_ready())
+                tick2();
+        }
+    }
+    int keys = 0;
     std::string name_heard(const std::string& control_name) const {
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control(control_name));
         return heard ? heard->text(QAccessible::Name).toStdString() : std::string{};
@@ -86,13 +105,13 @@ TEST(puzzle_screen_keyboard, tab_goes_through_the_shown_controls_in_reading_orde
               (std::vector<std::string>{"puzzle_square_0", "puzzle_square_1", "puzzle_square_2"}));
 
     g.pick_by_keys(0);
-    EXPECT_EQ(tab_round(),
-              (std::vector<std::string>{"puzzle_square_0", "puzzle_square_1", "puzzle_square_2",
-                                        "erase_image", "PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL",
-                                        "TIMES_OPERATION_LABEL", "division_operation_label"}));
+    EXPECT_EQ(tab_round(), (std::vector<std::string>{"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL",
+                                                     "TIMES_OPERATION_LABEL", "division_operation_label",
+                                                     "puzzle_square_1", "puzzle_square_2", "erase_image"}))
+        << "the landed number's operations come first; the square in use left the cycle";
     type(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), "division_operation_label") << "Shift+Tab goes back";
-    EXPECT_EQ(frame->framed(), g.control("division_operation_label"));
+    EXPECT_EQ(focused(), "erase_image") << "Shift+Tab goes back";
+    EXPECT_EQ(frame->framed(), g.control("erase_image"));
     EXPECT_EQ(focus_shape_of(*g.control("erase_image")), focus_shape::round);
     QTest::mouseClick(g.control("puzzle_square_1"), Qt::LeftButton);
     EXPECT_EQ(frame->framed(), nullptr) << "the mouse puts the frame away";
@@ -223,9 +242,207 @@ TEST(puzzle_screen_keyboard, the_combat_keys_keep_their_meaning_whatever_has_the
     tab_to("puzzle_square_1");
     EXPECT_EQ(tab_round(),
               (std::vector<std::string>{"puzzle_square_1", "puzzle_square_2", "puzzle_square_0"}))
-        << "the players' labels only beep, and only the mouse skips a problem";
+        << "the players' labels only beep, and Space never skips a problem";
     type(Qt::Key_Q);
     EXPECT_EQ(g.text("instruction_label").rfind("Player Q", 0), 0u) << g.text("instruction_label");
+}
+
+// The key budget of a keyboard child: a three-number problem in 8 presses at most, a five-number one in 16,
+// counted from the start button to "Correct!".
+TEST(puzzle_screen_quick_keys, a_problem_is_solved_within_the_key_budget_as_the_mouse_solves_it) {
+    struct row {
+        int level;
+        int budget;
+    };
+    for (const auto [level, budget] : {row{1, 8}, row{5, 12}, row{9, 16}}) {
+        keyboard_game by_mouse({level});
+        by_mouse.start();
+        by_mouse.wait(2);
+        by_mouse.solve();
+
+        keyboard_game g({level});
+        g.solve_by_quick_keys();
+        SCOPED_TRACE(g.variant().screen_name);
+        EXPECT_TRUE(g.shown("correct_image"));
+        EXPECT_LE(g.keys, budget);
+        EXPECT_EQ(g.f.sound.sounds(), by_mouse.f.sound.sounds()) << "the same clicks, in the same order";
+        EXPECT_EQ(g.text("score_label"), by_mouse.text("score_label"));
+        EXPECT_EQ(g.text("total_game_score_label"), by_mouse.text("total_game_score_label"));
+    }
+}
+
+// A quick key is the click of its control: where the click is refused (a number in use, a square before a
+// buzz) the key is refused the same way, and a key whose control is hidden or missing does nothing at all.
+TEST(puzzle_screen_quick_keys, a_key_does_what_its_controls_click_does_in_every_state) {
+    struct row {
+        const char* state;
+        game_setup setup;
+        std::function<void(keyboard_game&)> set_up;
+        Qt::Key key;
+        const char* control; // the click the key stands for; none where nothing may happen
+    };
+    const auto started = [](keyboard_game& g) {
+        g.start();
+        g.wait(1);
+    };
+    const auto first_picked = [&](keyboard_game& g) {
+        started(g);
+        g.pick(0);
+    };
+    const auto operation_chosen = [&](keyboard_game& g) {
+        first_picked(g);
+        g.click("MINUS_OPERATION_LABEL");
+    };
+    const std::vector<row> rows{
+        {"before the start", {1}, [](keyboard_game&) {}, Qt::Key_A, nullptr},
+        {"a number", {1}, started, Qt::Key_B, "puzzle_square_1"},
+        {"an operation before any number", {1}, started, Qt::Key_Plus, nullptr},
+        {"a step's result before the step", {1}, started, Qt::Key_1, nullptr},
+        {"a step that has no result", {1}, started, Qt::Key_2, nullptr},
+        {"the number in use", {1}, first_picked, Qt::Key_A, "puzzle_square_0"},
+        {"another number before the operation", {1}, first_picked, Qt::Key_C, "puzzle_square_2"},
+        {"times by x", {1}, first_picked, Qt::Key_X, "TIMES_OPERATION_LABEL"},
+        {"times by *", {1}, first_picked, Qt::Key_Asterisk, "TIMES_OPERATION_LABEL"},
+        {"divided by", {1}, first_picked, Qt::Key_Slash, "division_operation_label"},
+        {"minus", {5}, first_picked, Qt::Key_Minus, "MINUS_OPERATION_LABEL"},
+        {"erase", {5}, operation_chosen, Qt::Key_Backspace, "erase_image"},
+        {"a fifth square on four", {5}, started, Qt::Key_E, nullptr},
+        {"the fifth square", {9}, started, Qt::Key_E, "puzzle_square_4"},
+        {"a square before the buzz", {1, game_mode::combat}, started, Qt::Key_A, "puzzle_square_0"},
+        {"skip outside combat", {1}, started, Qt::Key_K, nullptr},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.state);
+        keyboard_game by_mouse(r.setup), by_key(r.setup);
+        r.set_up(by_mouse);
+        r.set_up(by_key);
+        if (r.control) by_mouse.click(r.control);
+        by_key.key(r.key);
+        EXPECT_EQ(by_key.f.sound.sounds(), by_mouse.f.sound.sounds());
+        EXPECT_EQ(by_key.text("instruction_label"), by_mouse.text("instruction_label"));
+        EXPECT_EQ(by_key.text("score_label"), by_mouse.text("score_label"));
+        by_mouse.land();
+        by_key.land();
+        for (int i = 0; i < by_key.variant().numbers; ++i)
+            EXPECT_EQ(by_key.board().item(i).state, by_mouse.board().item(i).state) << "square " << i;
+        EXPECT_EQ(by_key.board().row(1).operation, by_mouse.board().row(1).operation);
+    }
+}
+
+TEST(puzzle_screen_quick_keys, no_key_claims_or_opens_a_hint) {
+    keyboard_game g({3});
+    g.f.state.hint_delay_seconds = 5;
+    g.start();
+    g.wait(6);
+    ASSERT_TRUE(g.shown("SHOW_FIRST_HINT_IMAGE"));
+    ASSERT_TRUE(g.shown("no_solution_image"));
+    const std::string score = g.text("score_label");
+    // Every printable key but the numbers' letters (which would take the claim away) and the buzz keys.
+    for (char c = '!'; c <= '~'; ++c)
+        if (std::string_view("AaBbCcPpQq").find(c) == std::string_view::npos)
+            QTest::keyClick(static_cast<QWidget*>(nullptr), c);
+    EXPECT_TRUE(g.shown("SHOW_FIRST_HINT_IMAGE"));
+    EXPECT_TRUE(g.shown("no_solution_image"));
+    EXPECT_EQ(g.text("score_label"), score);
+}
+
+// The focus waits where the next move is, so a keyboard child presses Space instead of walking there.
+TEST(puzzle_screen_focus, follows_the_next_move_through_a_step_a_wrong_step_and_its_redo) {
+    keyboard_game g({1});
+    type(Qt::Key_Return);
+    g.wait(1);
+    const auto wrong = dead_end_first_step(g.variant(), g.board().numbers(), g.board().target());
+    ASSERT_TRUE(wrong) << "the seeded problem has a wrong first step";
+    EXPECT_EQ(focused(), "puzzle_square_0");
+    g.key(g.quick_key_of_item(wrong->first_item));
+    g.land();
+    EXPECT_EQ(focused(), "PLUS_OPERATION_LABEL") << "after a number: the operations";
+    tab_to(g.operation_name(1, wrong->operation));
+    type(Qt::Key_Space);
+    const int next_square = wrong->first_item == 0 ? 1 : 0;
+    EXPECT_EQ(focused(), "puzzle_square_" + std::to_string(next_square))
+        << "after an operation: the first number still free";
+    g.key(g.quick_key_of_item(wrong->second_item));
+    g.land();
+    ASSERT_TRUE(g.shown("first_step_error_image"));
+    EXPECT_EQ(focused(), "first_step_error_image") << "after a wrong step: its redo";
+    type(Qt::Key_Space);
+    EXPECT_EQ(focused(), "puzzle_square_0") << "the step is empty again";
+}
+
+// SEE HINT hides as it is pressed; the focus must not fall to the control after it, UNSOLVABLE, where the
+// next Space would make a wrong claim and halve the score.
+TEST(puzzle_screen_focus, a_hint_seen_by_keyboard_leaves_the_focus_on_the_board_not_on_unsolvable) {
+    for (const int level : {3, 8}) {
+        keyboard_game g({level});
+        SCOPED_TRACE(level);
+        g.f.state.hint_delay_seconds = 5;
+        type(Qt::Key_Return);
+        g.wait(6);
+        tab_to("SHOW_FIRST_HINT_IMAGE");
+        type(Qt::Key_Space);
+        ASSERT_TRUE(g.shown("HINT_LABEL"));
+        EXPECT_EQ(focused(), "puzzle_square_0");
+        const std::string score = g.text("score_label");
+        type(Qt::Key_Space);
+        EXPECT_EQ(g.text("score_label"), score) << "the next Space picks a number and costs nothing";
+    }
+}
+
+TEST(puzzle_screen_focus, the_five_number_reveal_leads_on_to_its_next_step_then_the_next_problem) {
+    keyboard_game g({9});
+    type(Qt::Key_Return);
+    g.wait(2);
+    g.enter_by_quick_keys(g.solution());
+    ASSERT_TRUE(g.shown("SHOW_STEPS_3_AND_4_IMAGE"));
+    EXPECT_EQ(focused(), "SHOW_STEPS_3_AND_4_IMAGE");
+    // While a step of the system glides the button hides; no number may catch the Space meant for it.
+    const auto reveal_by_space = [&] {
+        type(Qt::Key_Space);
+        while (g.board().reveal_requested() && g.board().completion_ready()) {
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(!f || f == g.control("SHOW_STEPS_3_AND_4_IMAGE"))
+                << "a Space would press " << focused();
+            g.tick2();
+        }
+    };
+    reveal_by_space();
+    EXPECT_EQ(focused(), "SHOW_STEPS_3_AND_4_IMAGE") << g.text("SHOW_STEPS_3_AND_4_LABEL");
+    reveal_by_space();
+    ASSERT_TRUE(g.shown("correct_image"));
+    EXPECT_EQ(focused(), "start_image") << "not back to the first square";
+}
+
+TEST(puzzle_screen_quick_keys, combat_skips_by_k_only_while_skip_problem_shows_and_names_the_key_beside_it) {
+    keyboard_game g({1, game_mode::combat});
+    EXPECT_FALSE(g.shown("skip_problem_key_label"));
+    g.start();
+    ASSERT_TRUE(g.shown("skip_problem_command"));
+    EXPECT_TRUE(g.shown("skip_problem_key_label"));
+    EXPECT_EQ(g.text("skip_problem_key_label"), "(K)");
+    EXPECT_EQ(static_cast<QPushButton*>(g.control("skip_problem_command"))->text(), "Skip Problem");
+    const QRect button = g.control("skip_problem_command")->geometry();
+    const QRect label = g.control("skip_problem_key_label")->geometry();
+    EXPECT_FALSE(button.intersects(label)) << "beside the button, not over it";
+    EXPECT_FALSE(label.intersects(g.control("p_player_border_shape")->geometry()));
+
+    type(Qt::Key_P);
+    EXPECT_FALSE(g.shown("skip_problem_command"));
+    EXPECT_FALSE(g.shown("skip_problem_key_label"));
+    type(Qt::Key_K);
+    EXPECT_TRUE(g.shown("puzzle_square_0")) << "the buzzing player keeps the problem";
+    EXPECT_FALSE(g.shown("start_image"));
+
+    keyboard_game skipped({1, game_mode::combat}), clicked({1, game_mode::combat});
+    skipped.start();
+    clicked.start();
+    bring_to_front(*skipped.screen);
+    type(Qt::Key_K);
+    clicked.click("skip_problem_command");
+    EXPECT_TRUE(skipped.shown("start_image"));
+    EXPECT_EQ(skipped.text("start_label"), clicked.text("start_label"));
+    EXPECT_EQ(skipped.f.sound.sounds(), clicked.f.sound.sounds());
+    EXPECT_EQ(skipped.text("instruction_label"), clicked.text("instruction_label"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "puzzle_board/board_solution.h"
 #include "puzzle_board/puzzle_screen.h"
+#include "support/keyboard.h"
 #include "support/screen_test.h"
 
 namespace quorvel::testing {
@@ -163,6 +164,28 @@ public:
         pick(s.first_item);
         click(operation_name(step, s.operation));
         pick(s.second_item);
+    }
+    // The quick key of an item: a square's letter, or an earlier step's number; of an operation, its sign.
+    Qt::Key quick_key_of_item(int item) const {
+        const puzzle_variant& v = variant();
+        return static_cast<Qt::Key>(v.is_square(item) ? Qt::Key_A + item
+                                                      : Qt::Key_1 + v.step_of_item(item) - 1);
+    }
+    static Qt::Key quick_key_of(step_operation op) {
+        constexpr std::array<Qt::Key, 4> signs{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_X, Qt::Key_Slash};
+        return signs[static_cast<std::size_t>(op) - 1];
+    }
+    // The steps typed with the quick keys to whatever window is in front, each number landing before the next
+    // key; the number of keys typed.
+    int enter_by_quick_keys(const std::vector<entered_step>& steps) {
+        for (const entered_step& s : steps) {
+            type(quick_key_of_item(s.first_item));
+            land();
+            type(quick_key_of(s.operation));
+            type(quick_key_of_item(s.second_item));
+            land();
+        }
+        return 3 * static_cast<int>(steps.size());
     }
     std::vector<entered_step> solution() const {
         const auto steps = solution_steps(variant(), board().numbers(), board().target());

@@ -1,12 +1,14 @@
-// Plays a three-number problem and a warm-up problem with the keyboard alone on the real screens, then opens
-// a score report and counts a combat countdown's texts, for the screen-reader test (listen.py), which starts this
-// program on its own display and accessibility bus and checks what a screen reader would speak. Each line
-// "expect: <words>" names words that must be spoken, in this order, and a line "fail: <why>" a fault found here;
-// the program then waits to be ended, so that nothing it told the bus is cut off.
+// Plays a three-number problem and a warm-up problem with the keyboard alone (Tab to a control and Space or
+// Return there, and the quick keys) on the real screens, then opens a score report and counts a combat
+// countdown's texts, for the screen-reader test (listen.py), which starts this program on its own display and
+// accessibility bus and checks what a screen reader would speak. Each line "expect: <words>" names words that
+// must be spoken, in this order, and a line "fail: <why>" a fault found here; the program then waits to be
+// ended, so that nothing it told the bus is cut off.
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -90,7 +92,8 @@ void expect_in_tree(const std::vector<std::pair<QString, QString>>& controls) {
 }
 
 // Qt hands every key to the accessibility bus first and delivers it when the bus answers, in a later turn of
-// the event loop; the key has done its work once its release reaches the control.
+// the event loop; the key has done its work once its release reaches a control of the window (after a Tab,
+// another control than the one that had the key's press).
 class key_delivery : public QObject {
 public:
     bool released = false;
@@ -100,28 +103,54 @@ public:
     }
 };
 
-// The child moves the focus to a control (other tests count the Tab presses that takes) and presses a key
-// there.
+// One key as the child types it, to whatever has the focus in the screen.
+void type_key(QWidget& screen, Qt::Key k) {
+    QWidget* focused = screen.focusWidget() ? screen.focusWidget() : &screen;
+    key_delivery delivered;
+    const QList<QWidget*> controls = screen.findChildren<QWidget*>() << &screen;
+    for (QWidget* w : controls)
+        w->installEventFilter(&delivered);
+    QTest::keyClick(focused, k);
+    QElapsedTimer waited;
+    waited.start();
+    while (!delivered.released && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (QWidget* w : controls)
+        w->removeEventFilter(&delivered);
+}
+
+std::string focused_name(QWidget& screen) {
+    return screen.focusWidget() ? screen.focusWidget()->objectName().toStdString() : std::string{};
+}
+
+// The child walks to a control with Tab, as far as it takes, and presses a key there;
+// QUORVEL_PLAY_BY_MOUSE=1 clicks instead, for a session with Orca listening too (with a screen reader
+// running, Qt hands every key to it first and delivers it only when it answers, seconds later).
 void press(QWidget& screen, const std::string& control, Qt::Key k = Qt::Key_Space) {
     auto* w = screen.findChild<QWidget*>(QString::fromStdString(control));
     if (!w) {
         std::fprintf(stderr, "spoken_play: no control named %s\n", control.c_str());
         return;
     }
-    // With a screen reader running, Qt hands every key to it first and delivers it only when it answers,
-    // seconds later; QUORVEL_PLAY_BY_MOUSE=1 clicks instead, for a session with Orca listening too.
     if (qEnvironmentVariableIntValue("QUORVEL_PLAY_BY_MOUSE") == 1) {
         QTest::mouseClick(w, Qt::LeftButton);
     } else {
-        w->setFocus(Qt::TabFocusReason);
-        key_delivery delivered;
-        w->installEventFilter(&delivered);
-        QTest::keyClick(w, k);
-        QElapsedTimer waited;
-        waited.start();
-        while (!delivered.released && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        w->removeEventFilter(&delivered);
+        for (int tabs = 0; tabs < 40 && focused_name(screen) != control; ++tabs)
+            type_key(screen, Qt::Key_Tab);
+        if (focused_name(screen) != control)
+            std::fprintf(stderr, "spoken_play: Tab never reaches %s\n", control.c_str());
+        type_key(screen, k);
+    }
+    settle();
+}
+
+// A quick key, wherever the focus is; the mouse clicks its control instead when asked to.
+void quick_key(QWidget& screen, Qt::Key k, const std::string& control) {
+    if (qEnvironmentVariableIntValue("QUORVEL_PLAY_BY_MOUSE") == 1) {
+        if (auto* w = screen.findChild<QWidget*>(QString::fromStdString(control)))
+            QTest::mouseClick(w, Qt::LeftButton);
+    } else {
+        type_key(screen, k);
     }
     settle();
 }
@@ -152,13 +181,19 @@ std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
     expect(screen.HINT_LABEL->text());
 
     const auto steps = solution_steps(screen.variant(), screen.board().numbers(), screen.board().target());
-    const auto item = [&](int i) {
+    // The quick keys: a square by its letter, an earlier step's result by its number, an operation by its
+    // sign.
+    const auto pick = [&](int i) {
         const puzzle_variant& v = screen.variant();
-        if (v.is_square(i)) return "puzzle_square_" + std::to_string(i);
-        return screen.rows[static_cast<std::size_t>(v.step_of_item(i) - 1)]
-            .answer->objectName()
-            .toStdString();
+        if (v.is_square(i))
+            quick_key(screen, static_cast<Qt::Key>(Qt::Key_A + i), "puzzle_square_" + std::to_string(i));
+        else
+            quick_key(screen, static_cast<Qt::Key>(Qt::Key_1 + v.step_of_item(i) - 1),
+                      screen.rows[static_cast<std::size_t>(v.step_of_item(i) - 1)]
+                          .answer->objectName()
+                          .toStdString());
     };
+    constexpr std::array<Qt::Key, 4> signs{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_X, Qt::Key_Slash};
     for (std::size_t k = 0; k < steps->size(); ++k) {
         const entered_step& s = (*steps)[k];
         const int step = static_cast<int>(k) + 1;
@@ -166,13 +201,11 @@ std::unique_ptr<QWidget> play_puzzle(fake_services& f) {
             for (int i = 0; i < 3; ++i)
                 tick();
         };
-        press(screen, item(s.first_item));
+        pick(s.first_item);
         land();
-        press(screen, screen.rows[k]
-                          .operation_button[static_cast<std::size_t>(s.operation) - 1]
-                          ->objectName()
-                          .toStdString());
-        press(screen, item(s.second_item));
+        const auto op = static_cast<std::size_t>(s.operation) - 1;
+        quick_key(screen, signs[op], screen.rows[k].operation_button[op]->objectName().toStdString());
+        pick(s.second_item);
         land();
         expect(QStringLiteral("Step %1:").arg(step));
         if (step == 1) {
@@ -215,7 +248,8 @@ std::unique_ptr<QWidget> play_warmup(fake_services& f) {
           QStringLiteral("A, %1, choice").arg(screen.puzzle_square[first_choice_square]->text())}});
     for (int i = first_choice_square; i < warmup_squares; ++i)
         if (screen.puzzle_square[static_cast<std::size_t>(i)]->text() == QString::number(p.correct_answer)) {
-            press(screen, "puzzle_square_" + std::to_string(i));
+            quick_key(screen, static_cast<Qt::Key>(Qt::Key_A + i - first_choice_square),
+                      "puzzle_square_" + std::to_string(i));
             break;
         }
     expect(QStringLiteral("Correct!"));

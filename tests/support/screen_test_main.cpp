@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/title_key_hold.h"
+#include "ui/focus_frame.h"
 #include "ui/look.h"
 
 namespace {
-// A title ended by a test leaves its key hold behind, which must not take the next test's first key.
+// A title ended by a test leaves its key hold behind, which must not take the next test's first key, and a
+// keyboard test its keyboard use, which would frame the next test's first window.
 class end_title_key_holds : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         qDeleteAll(QCoreApplication::instance()->findChildren<quorvel::title_key_hold*>());
+        // Each test starts as the program does, with the mouse.
+        quorvel::set_keyboard_in_use(false);
     }
 };
 } // namespace

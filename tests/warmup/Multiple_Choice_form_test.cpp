@@ -190,27 +190,37 @@ TEST(Multiple_Choice_form, a_problem_in_colours_and_pointers_then_a_wrong_choice
     EXPECT_FALSE(w.shown("answer_square") || w.shown("equal_sign_image"));
 }
 
+// The choices are reached with Tab and Space, or at once by their letters A to E in reading order; either way
+// a choice is the mouse's click.
 TEST(Multiple_Choice_form, the_keyboard_plays_a_problem_as_the_mouse_does) {
     struct outcome {
         std::vector<sound> sounds;
         std::string score, total, instruction;
         bool crossed;
     };
-    const auto play = [](bool keys) {
+    enum class by { mouse, tab_and_space, letters };
+    const auto play = [](by way) {
         warmup_screen w(-4);
         Multiple_Choice_form& screen = w.open();
         bring_to_front(screen);
         w.f.random.script(default_pair(9, 3) + std::vector<double>{uniform_for(2, 5)});
         const auto choose = [&](const std::string& square) {
-            if (!keys) return w.click(square);
-            tab_to(square);
-            type(Qt::Key_Space);
+            switch (way) {
+            case by::mouse:
+                return w.click(square);
+            case by::tab_and_space:
+                tab_to(square);
+                return type(Qt::Key_Space);
+            case by::letters:
+                return type(
+                    static_cast<Qt::Key>(Qt::Key_A + std::stoi(square.substr(14)) - first_choice_square));
+            }
         };
-        if (keys) {
+        if (way == by::mouse) {
+            w.click("start_image");
+        } else {
             EXPECT_EQ(focused(), "start_image") << "the start button has the focus as the window opens";
             type(Qt::Key_Return);
-        } else {
-            w.click("start_image");
         }
         w.tick1();
         choose(w.square_showing(30));
@@ -220,13 +230,44 @@ TEST(Multiple_Choice_form, the_keyboard_plays_a_problem_as_the_mouse_does) {
         return outcome{w.f.sound.sounds(), w.text("score_label"), w.text("total_game_score_label"),
                        w.text("instruction_label"), crossed};
     };
-    const outcome by_mouse = play(false), by_keys = play(true);
-    EXPECT_EQ(by_keys.sounds, by_mouse.sounds);
-    EXPECT_EQ(by_keys.score, by_mouse.score);
-    EXPECT_EQ(by_keys.total, by_mouse.total);
-    EXPECT_EQ(by_keys.instruction, by_mouse.instruction);
-    EXPECT_TRUE(by_keys.crossed && by_mouse.crossed);
+    const outcome by_mouse = play(by::mouse);
+    for (const by way : {by::tab_and_space, by::letters}) {
+        const outcome by_keys = play(way);
+        EXPECT_EQ(by_keys.sounds, by_mouse.sounds);
+        EXPECT_EQ(by_keys.score, by_mouse.score);
+        EXPECT_EQ(by_keys.total, by_mouse.total);
+        EXPECT_EQ(by_keys.instruction, by_mouse.instruction);
+        EXPECT_TRUE(by_keys.crossed);
+    }
+    EXPECT_TRUE(by_mouse.crossed);
     EXPECT_EQ(by_mouse.score, "Score  50") << "one wrong choice halves the problem's score";
+}
+
+TEST(Multiple_Choice_form, n_says_the_choices_with_their_letters) {
+    warmup_screen w(-4);
+    Multiple_Choice_form& screen = w.open();
+    bring_to_front(screen);
+    spoken_log heard(screen);
+    type(Qt::Key_N);
+    EXPECT_EQ(heard.take(), std::vector<std::string>{}) << "no choices show before the first problem";
+    w.f.random.script(default_pair(9, 3) + std::vector<double>{uniform_for(2, 5)});
+    w.click("start_image");
+    w.tick1();
+    w.click(w.square_showing(30));
+    heard.take();
+    const std::vector<sound> sounds = w.f.sound.sounds();
+    const std::string instruction = w.text("instruction_label");
+    type(Qt::Key_N);
+    std::string expected;
+    for (int i = first_choice_square; i < warmup_squares; ++i) {
+        const std::string value = w.text("puzzle_square_" + std::to_string(i));
+        expected += std::string(i == first_choice_square ? "" : " ") +
+                    static_cast<char>('A' + i - first_choice_square) + ": " + value +
+                    (value == "30" ? ", crossed out." : ".");
+    }
+    EXPECT_EQ(heard.take(), std::vector<std::string>{expected});
+    EXPECT_EQ(w.f.sound.sounds(), sounds) << "saying the choices is no click";
+    EXPECT_EQ(w.text("instruction_label"), instruction);
 }
 
 TEST(Multiple_Choice_form, a_problem_is_heard_from_its_numbers_to_the_verdict) {
