@@ -24,6 +24,7 @@ enum class screen_id {
     why_play_form,
     suggestions_form,
     combat_instructions_form,
+    class_overview_form,
     Good_bye_form,
 };
 

@@ -210,6 +210,10 @@ void game_menu_bar::build_settings_menu() {
         hint_items_.push_back(a);
         connect(a, &QAction::triggered, this, [this, i] { choose_hint_delay(i); });
     }
+
+    QAction* overview = add_item(settings, "class_overview_menu", QStringLiteral("Class Overview…"));
+    overview->setEnabled(s.screens.has_screen(screen_id::class_overview_form));
+    connect(overview, &QAction::triggered, this, [this] { open_over(screen_id::class_overview_form); });
 }
 
 void game_menu_bar::build_help_menu() {
