@@ -134,11 +134,14 @@ calendar_date days_after(calendar_date date, int days) {
 }
 
 std::optional<calendar_date> date_of_record(std::string_view text) {
-    int month = 0, day = 0, year = 0;
-    if (text.size() != 10 || std::sscanf(std::string(text).c_str(), "%2d-%2d-%4d", &month, &day, &year) != 3)
+    calendar_date date;
+    if (text.size() != 10 ||
+        std::sscanf(std::string(text).c_str(), "%2d-%2d-%4d", &date.month, &date.day, &date.year) != 3)
         return std::nullopt;
-    const calendar_date date{year, month, day};
-    if (!std::chrono::year_month_day{day_number(date)}.ok()) return std::nullopt;
+    const std::chrono::year_month_day checked{std::chrono::year{date.year},
+                                              std::chrono::month{static_cast<unsigned>(date.month)},
+                                              std::chrono::day{static_cast<unsigned>(date.day)}};
+    if (!checked.ok()) return std::nullopt;
     return date;
 }
 
