@@ -89,6 +89,22 @@ void overview_opened_and_painted(benchmark::State& state) {
     }
 }
 
+// From Settings in the game: the title read the log already, and the overview reads only what is new.
+void overview_opened_over_a_read_log(benchmark::State& state) {
+    overview_run run(static_cast<int>(state.range(0)));
+    run.log.catch_up();
+    for (auto _ : state) {
+        class_overview_form form(run.bundle);
+        form.finish_reading();
+        form.show();
+        benchmark::DoNotOptimize(form.grab());
+        state.PauseTiming();
+        form.quiet_unload = true;
+        form.close();
+        state.ResumeTiming();
+    }
+}
+
 // A child's progress from a read log: the child's games, the rank rules over them, the chart and its table.
 void child_chart_opened_and_painted(benchmark::State& state) {
     overview_run run(static_cast<int>(state.range(0)));
@@ -139,7 +155,13 @@ void memory_of_a_million(benchmark::State& state) {
 // The memory first, while the process holds nothing else.
 BENCHMARK(memory_of_a_million)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(read_the_log)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(overview_opened_and_painted)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The CPU time counts the reading thread too.
+BENCHMARK(overview_opened_and_painted)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(overview_opened_over_a_read_log)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(child_chart_opened_and_painted)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -71,7 +71,7 @@ child_progress_form::child_progress_form(services& s_, child_progress progress, 
     setAttribute(Qt::WA_DeleteOnClose);
     const QString title = text_of(sentence("Progress of %1", {progress_.name}));
     setWindowTitle(QStringLiteral("Quorvel / ") + title);
-    resize(1100, 620);
+    resize(1240, 700);
 
     auto* heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("progress_heading"));

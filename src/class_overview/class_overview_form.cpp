@@ -77,7 +77,7 @@ void overview_model::sort_rows() {
 }
 
 class_overview_form::class_overview_form(services& s_)
-    : game_window(s_, screen_id::class_overview_form, QSize(960, 600)) {
+    : game_window(s_, screen_id::class_overview_form, QSize(1180, 640)) {
     setObjectName(QStringLiteral("class_overview_form"));
     setWindowTitle(QStringLiteral("Quorvel / Class Overview"));
     // A table of a class wants room; unlike the game's screens this window may grow.
@@ -118,6 +118,7 @@ class_overview_form::class_overview_form(services& s_)
     class_table->setSelectionMode(QAbstractItemView::SingleSelection);
     class_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     class_table->setTabKeyNavigation(false); // Tab leaves the table for the buttons
+    class_table->setWordWrap(false);
     class_table->horizontalHeader()->setStretchLastSection(true);
     class_table->verticalHeader()->hide();
 
@@ -197,6 +198,7 @@ void class_overview_form::show_overview() {
     if (reading_) return;
     overview_ = make_class_overview(s.log, s.time.today(), filter());
     model_->set_rows(overview_.children);
+    class_table->resizeColumnsToContents();
 
     std::string status;
     if (!last_read_.ok) {

@@ -13,9 +13,12 @@ namespace quorvel {
 
 namespace {
 
+QString heading_of(const export_table& table) {
+    return QStringLiteral("<h2>%1</h2>").arg(QString::fromStdString(table.title).toHtmlEscaped());
+}
+
 QString html_of(const export_table& table) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(QString::fromStdString(table.title).toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (const auto& c : table.columns)
         html += QStringLiteral("<th>%1</th>").arg(QString::fromStdString(c).toHtmlEscaped());
     html += QStringLiteral("</tr>");
@@ -37,6 +40,8 @@ QByteArray pdf_of(const export_table& table, const QImage& picture) {
     {
         QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        // The class's ten columns need the page's width; a child's six fit upright under the chart.
+        pdf.setPageOrientation(table.columns.size() > 6 ? QPageLayout::Landscape : QPageLayout::Portrait);
         pdf.setResolution(300);
         pdf.setTitle(QString::fromStdString(table.title));
         pdf.setCreator(QStringLiteral("Quorvel"));
@@ -44,9 +49,10 @@ QByteArray pdf_of(const export_table& table, const QImage& picture) {
         page.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
         if (!picture.isNull()) {
             page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("quorvel:chart")), picture);
-            page.setHtml(QStringLiteral("<p><img src=\"quorvel:chart\" width=\"640\"></p>") + html_of(table));
+            page.setHtml(heading_of(table) +
+                         QStringLiteral("<p><img src=\"quorvel:chart\" width=\"640\"></p>") + html_of(table));
         } else {
-            page.setHtml(html_of(table));
+            page.setHtml(heading_of(table) + html_of(table));
         }
         page.print(&pdf);
     }
