@@ -73,19 +73,24 @@ void read_the_log(benchmark::State& state) {
     }
 }
 
+// The window made, its read waited for, and painted whole; its closing is not timed.
+void open_and_paint(overview_run& run, benchmark::State& state) {
+    class_overview_form form(run.bundle);
+    form.finish_reading();
+    form.show();
+    benchmark::DoNotOptimize(form.grab());
+    state.PauseTiming();
+    form.quiet_unload = true;
+    form.close();
+    state.ResumeTiming();
+}
+
 // From the window's making to its first whole paint: the read off the window's thread, the overview, the
 // table.
 void overview_opened_and_painted(benchmark::State& state) {
     for (auto _ : state) {
         overview_run run(static_cast<int>(state.range(0)));
-        class_overview_form form(run.bundle);
-        form.finish_reading();
-        form.show();
-        benchmark::DoNotOptimize(form.grab());
-        state.PauseTiming();
-        form.quiet_unload = true;
-        form.close();
-        state.ResumeTiming();
+        open_and_paint(run, state);
     }
 }
 
@@ -94,14 +99,7 @@ void overview_opened_over_a_read_log(benchmark::State& state) {
     overview_run run(static_cast<int>(state.range(0)));
     run.log.catch_up();
     for (auto _ : state) {
-        class_overview_form form(run.bundle);
-        form.finish_reading();
-        form.show();
-        benchmark::DoNotOptimize(form.grab());
-        state.PauseTiming();
-        form.quiet_unload = true;
-        form.close();
-        state.ResumeTiming();
+        open_and_paint(run, state);
     }
 }
 

@@ -17,10 +17,6 @@ namespace quorvel {
 
 namespace {
 
-QString text_of(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 qint64 when_ms(const progress_point& p) {
     // Games of one day an hour apart, so each shows.
     const qint64 hour = 60 * 60 * 1000;
@@ -47,7 +43,7 @@ QWidget* make_progress_chart(const chart_data& data, QWidget* parent) {
 }
 
 chart_data chart_data_of(const child_progress& progress) {
-    chart_data data{.accessible_name = text_of(sentence("Chart of the scores of %1", {progress.name})),
+    chart_data data{.accessible_name = look::text(sentence("Chart of the scores of %1", {progress.name})),
                     .time_axis = QStringLiteral("Date played"),
                     .score_axis = QStringLiteral("Score"),
                     .promotions = QStringLiteral("Promotion")};
@@ -56,9 +52,10 @@ chart_data chart_data_of(const child_progress& progress) {
         for (const progress_point& p : s.points) {
             auto [at, added] = line_of.try_emplace({p.game_level, p.time_trial}, data.series.size());
             if (added)
-                data.series.push_back({text_of(sentence("%1, %2", {std::string(kind_name(s.kind)),
-                                                                   level_text(p.game_level, p.time_trial)})),
-                                       {}});
+                data.series.push_back(
+                    {look::text(sentence(
+                         "%1, %2", {std::string(kind_name(s.kind)), level_text(p.game_level, p.time_trial)})),
+                     {}});
             data.series[at->second].points.push_back({when_ms(p), p.score, p.promoted});
         }
     }
@@ -69,7 +66,7 @@ child_progress_form::child_progress_form(services& s_, child_progress progress, 
     : QWidget(over, Qt::Window), s(s_), progress_(std::move(progress)) {
     setObjectName(QStringLiteral("child_progress_form"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString title = text_of(sentence("Progress of %1", {progress_.name}));
+    const QString title = look::text(sentence("Progress of %1", {progress_.name}));
     setWindowTitle(QStringLiteral("Quorvel / ") + title);
     resize(1240, 700);
 
@@ -78,7 +75,7 @@ child_progress_form::child_progress_form(services& s_, child_progress progress, 
     heading->setFont(look::heading_font());
     QStringList ranks;
     for (const progress_series& series : progress_.series)
-        ranks << text_of(
+        ranks << look::text(
             sentence("%1: %2", {std::string(kind_name(series.kind)), rank_reached_text(series)}));
     ranks_label = new QLabel(ranks.join(QLatin1Char('\n')), this);
     ranks_label->setObjectName(QStringLiteral("ranks_label"));
@@ -87,16 +84,16 @@ child_progress_form::child_progress_form(services& s_, child_progress progress, 
     progress_table = new QTableWidget(static_cast<int>(figures.rows.size()),
                                       static_cast<int>(figures.columns.size()), this);
     progress_table->setObjectName(QStringLiteral("progress_table"));
-    progress_table->setAccessibleName(text_of(sentence("Games of %1", {progress_.name})));
+    progress_table->setAccessibleName(look::text(sentence("Games of %1", {progress_.name})));
     for (int c = 0; c < progress_table->columnCount(); ++c)
         progress_table->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(text_of(figures.columns[static_cast<std::size_t>(c)])));
+            c, new QTableWidgetItem(look::text(figures.columns[static_cast<std::size_t>(c)])));
     for (int r = 0; r < progress_table->rowCount(); ++r)
         for (int c = 0; c < progress_table->columnCount(); ++c)
             progress_table->setItem(
                 r, c,
                 new QTableWidgetItem(
-                    text_of(figures.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+                    look::text(figures.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     progress_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     progress_table->setTabKeyNavigation(false);
     progress_table->verticalHeader()->hide();

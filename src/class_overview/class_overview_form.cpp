@@ -14,13 +14,9 @@ namespace quorvel {
 
 namespace {
 
-QString text_of(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QString period_caption(int days) {
     return days == 0 ? QStringLiteral("All games")
-                     : text_of(sentence("Last %1 days", {std::to_string(days)}));
+                     : look::text(sentence("Last %1 days", {std::to_string(days)}));
 }
 
 QLabel* caption_for(QWidget* control, const QString& text, QWidget* parent) {
@@ -51,7 +47,7 @@ QVariant overview_model::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<overview_column>(index.column());
     const std::string cell = cell_text(rows_[static_cast<std::size_t>(index.row())], column);
     if (role == Qt::AccessibleTextRole && cell.empty()) return QStringLiteral("none"); // read, not skipped
-    return text_of(cell);
+    return look::text(cell);
 }
 
 QVariant overview_model::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -211,7 +207,9 @@ void class_overview_form::show_overview() {
         status = "No child has played a game that fits the filters.";
     }
     const std::string unread = unread_lines_text(overview_.unread_lines);
-    status_label->setText(text_of(status.empty() ? unread : unread.empty() ? status : status + " " + unread));
+    status_label->setText(look::text(status.empty()   ? unread
+                                     : unread.empty() ? status
+                                                      : status + " " + unread));
     status_label->setVisible(!status_label->text().isEmpty());
     const bool any = !overview_.children.empty();
     progress_button->setEnabled(any);

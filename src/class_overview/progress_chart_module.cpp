@@ -58,7 +58,8 @@ QWidget* make_chart(const chart_data& data, QWidget* parent) {
                        QDateTime::fromMSecsSinceEpoch(last + day_ms));
     }
     score->setRange(0, std::max(100, (highest / 100 + 1) * 100));
-    chart->legend()->setAlignment(Qt::AlignRight); // a line a game, level and mode: names too long to share a row
+    chart->legend()->setAlignment(
+        Qt::AlignRight); // a line a game, level and mode: names too long to share a row
 
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
