@@ -36,9 +36,10 @@ std::string_view kind_name(game_kind kind);
 // games or more). Fewer than four games tell nothing.
 enum class trend { too_few_games, down, flat, up };
 
-// A change smaller than this share of the earlier average, or than `flat_points`, is flat: one slow problem
-// moves a ten-game average by about that much, and it is below the smallest step of either rank ladder (30
-// points), so "up" and "down" always mean a change a child could climb or fall a rank by.
+// A change smaller than this share of the earlier average (and never less than `flat_points`) is flat: one
+// game's score swings by more than that from the next (a hint or a slow problem costs tens of points), so a
+// smaller move of a ten-game average is noise, not progress. The floor keeps a beginner's low scores from
+// flickering between up and down.
 inline constexpr double flat_share = 0.05;
 inline constexpr double flat_points = 20.0;
 
@@ -89,7 +90,7 @@ class_overview make_class_overview(const score_log& log, calendar_date today, co
 
 // "3 lines could not be read." (empty when every line was read).
 std::string unread_lines_text(int lines);
-// "Today", "Yesterday", "5 days ago".
+// "today", "yesterday", "5 days ago".
 std::string days_ago_text(int days);
 std::string level_text(int game_level, bool time_trial);
 
