@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     quorvel::real_game game{options.log_file};
-    game.open_title();
+    if (options.class_overview)
+        game.open_class_overview();
+    else
+        game.open_title();
     return QApplication::exec();
 }

@@ -55,4 +55,9 @@ QWidget* open_title(window_navigator& screens) {
     return title;
 }
 
+void real_game::open_class_overview() {
+    QApplication::setQuitOnLastWindowClosed(true);
+    screens.open(screen_id::class_overview_form);
+}
+
 } // namespace quorvel

@@ -45,6 +45,8 @@ struct real_game {
     void open_title() {
         if (QWidget* title = quorvel::open_title(screens)) puzzle_screens_ahead.after_first_paint_of(*title);
     }
+    // The overview alone: closing it ends the program, as it is the only window.
+    void open_class_overview();
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "app/screen_catalogue.h"
 
 #include "app/startup_form.h"
+#include "class_overview/class_overview_form.h"
 #include "navigation/Good_bye_form.h"
 #include "navigation/help_screens.h"
 #include "navigation/instructions_form.h"
@@ -28,6 +29,7 @@ void add_built_screens(window_navigator& screens) {
     screens.add(screen_id::welcome_form, make<welcome_form>());
     screens.add(screen_id::show_scores_form, make<show_scores_form>());
     screens.add(screen_id::Good_bye_form, make<Good_bye_form>());
+    screens.add(screen_id::class_overview_form, make<class_overview_form>());
     screens.add(screen_id::grand_overview_form, make<grand_overview_form>());
     screens.add(screen_id::overview_form, make<overview_form>());
     screens.add(screen_id::scoring_form, make<scoring_form>());

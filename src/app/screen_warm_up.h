@@ -42,6 +42,10 @@ private:
         bool yes_no(const std::string&, const std::string&, bool default_no) override { return !default_no; }
         void inform(const std::string&, const std::string&) override {}
         void warn(const std::string&, const std::string&) override {}
+        std::optional<std::string> save_file(const std::string&, const std::string&,
+                                             const std::string&) override {
+            return std::nullopt;
+        }
     };
     // Opens nothing, and answers what the game's navigator answers, so the menus come out as in the game.
     class quiet_navigator : public navigator {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view log_folder_option = "--log-folder";
 constexpr std::string_view launch_problem_option = "--launch-problem";
+constexpr std::string_view class_overview_option = "--class-overview";
 
 // The value of `option` at `at`, given as the next word or after "="; advances past it.
 std::optional<std::string> value_of(std::string_view option, std::span<const std::string> arguments,
@@ -44,6 +45,8 @@ start_options read_start_options(std::span<const std::string> arguments,
             folder = *value;
         } else if (is_option(arguments[at], launch_problem_option)) {
             options.launch_problem = value_of(launch_problem_option, arguments, at).value_or("");
+        } else if (arguments[at] == class_overview_option) {
+            options.class_overview = true;
         }
     }
     options.log_file = folder ? *folder / score_log_file_name : std::filesystem::path(score_log_file_name);

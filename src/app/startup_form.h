@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/background_log_read.h"
+#include "ui/background_log_read.h"
 #include "app/title_animation.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"

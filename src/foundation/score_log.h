@@ -57,6 +57,8 @@ public:
     virtual std::vector<std::string> player_names() const = 0;
     // As of the last catch-up: the player's records, in file order.
     virtual std::vector<score_record> games_of(std::string_view name) const = 0;
+    // As of the last catch-up: the lines that hold no record the game could have written.
+    virtual int skipped_lines() const = 0;
 };
 
 } // namespace quorvel

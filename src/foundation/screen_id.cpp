@@ -42,6 +42,8 @@ std::string_view name_of(screen_id id) {
         return "combat_instructions_form";
     case screen_id::keyboard_help_form:
         return "keyboard_help_form";
+    case screen_id::class_overview_form:
+        return "class_overview_form";
     case screen_id::Good_bye_form:
         return "Good_bye_form";
     }
@@ -67,6 +69,7 @@ bool opens_over_caller(screen_id id) {
     case screen_id::suggestions_form:
     case screen_id::combat_instructions_form:
     case screen_id::keyboard_help_form:
+    case screen_id::class_overview_form: // a teacher's look, over whatever game is open
         return true;
     default:
         return false;

@@ -25,6 +25,7 @@ enum class screen_id {
     suggestions_form,
     combat_instructions_form,
     keyboard_help_form,
+    class_overview_form,
     Good_bye_form,
 };
 

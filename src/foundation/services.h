@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/calendar_date.h"
@@ -47,6 +48,10 @@ public:
     virtual bool yes_no(const std::string& title, const std::string& text, bool default_no) = 0;
     virtual void inform(const std::string& title, const std::string& text) = 0;
     virtual void warn(const std::string& title, const std::string& text) = 0; // exclamation icon, OK only
+    // The file a save goes to, chosen by the player: `suggested` is the name offered, `kind` the file type's
+    // description with its pattern ("CSV files (*.csv)"). Nothing when the player cancels.
+    virtual std::optional<std::string> save_file(const std::string& title, const std::string& suggested,
+                                                 const std::string& kind) = 0;
 
     // Whether a box is open now. The windows' timers hold still meanwhile, so nothing moves on behind a
     // question (see game_window).

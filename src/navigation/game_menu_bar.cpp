@@ -232,6 +232,10 @@ void game_menu_bar::build_settings_menu() {
     connect(settings, &QMenu::aboutToShow, this, [this] {
         mark_only(window_size_items_, window_size_items_[static_cast<std::size_t>(kept_window_size())]);
     });
+
+    QAction* overview = add_item(settings, "class_overview_menu", QStringLiteral("Class Overview…"));
+    overview->setEnabled(s.screens.has_screen(screen_id::class_overview_form));
+    connect(overview, &QAction::triggered, this, [this] { open_over(screen_id::class_overview_form); });
 }
 
 void game_menu_bar::build_help_menu() {

@@ -296,6 +296,10 @@ std::vector<score_record> score_log_file::games_of(std::string_view name) const 
     return cache_->games_of(name);
 }
 
+int score_log_file::skipped_lines() const {
+    return cache_->skipped_lines();
+}
+
 namespace {
 
 std::string named(const std::filesystem::path& file) {

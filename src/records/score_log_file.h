@@ -120,6 +120,7 @@ public:
     log_outcome catch_up(const std::stop_token& stop = {}) const override;
     std::vector<std::string> player_names() const override;
     std::vector<score_record> games_of(std::string_view name) const override;
+    int skipped_lines() const override;
 
 private:
     std::filesystem::path file_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 #include "foundation/number_text.h"
 #include "foundation/sentence.h"
@@ -76,7 +77,10 @@ score_report make_score_report(const std::vector<score_record>& log, const std::
     for (const auto& r : log)
         if (r.game_level == game_level && r.time_trial == time_trial && r.player_name == player_name)
             scores.push_back(r.score);
+    return report_of_scores(std::move(scores), time_trial, last_game_score);
+}
 
+score_report report_of_scores(std::vector<int> scores, bool time_trial, int last_game_score) {
     score_report report;
     report.games = static_cast<int>(scores.size());
     report.this_game = last_game_score;

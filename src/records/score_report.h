@@ -46,6 +46,9 @@ struct score_report {
 
 score_report make_score_report(const std::vector<score_record>& log, const std::string& player_name,
                                int game_level, bool time_trial, int last_game_score);
+// The same report from the scores of one player at one level and mode, in log order: the class overview and a
+// child's progress rank and promote by this very rule.
+score_report report_of_scores(std::vector<int> scores, bool time_trial, int last_game_score);
 
 // this_label and game_label over the score of the game just played; a game the log could not take says so
 // there, beside a highest score that does not count it.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <chrono>
@@ -82,6 +83,17 @@ void message_box_dialogs::inform(const std::string& title, const std::string& te
 void message_box_dialogs::warn(const std::string& title, const std::string& text) {
     const box_open open(*this);
     show_box(QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<std::string> message_box_dialogs::save_file(const std::string& title,
+                                                          const std::string& suggested,
+                                                          const std::string& kind) {
+    const box_open open(*this);
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                     QString::fromStdString(suggested), QString::fromStdString(kind));
+    if (file.isEmpty()) return std::nullopt;
+    return file.toStdString();
 }
 
 } // namespace quorvel

@@ -43,6 +43,8 @@ public:
     bool yes_no(const std::string& title, const std::string& text, bool default_no) override;
     void inform(const std::string& title, const std::string& text) override;
     void warn(const std::string& title, const std::string& text) override;
+    std::optional<std::string> save_file(const std::string& title, const std::string& suggested,
+                                         const std::string& kind) override;
 };
 
 } // namespace quorvel

@@ -289,6 +289,7 @@ public:
     log_contents read_all() const override { return log_.read_all(); }
     std::vector<std::string> player_names() const override { return log_.player_names(); }
     std::vector<score_record> games_of(std::string_view name) const override { return log_.games_of(name); }
+    int skipped_lines() const override { return log_.skipped_lines(); }
 
     log_outcome catch_up(const std::stop_token& stop) const override {
         {

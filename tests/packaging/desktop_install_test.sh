@@ -32,6 +32,7 @@ check_files() {
         [ -x "$root/$f" ] || fail "$f is not installed as a program"
     done
     check_sound_module
+    check_chart_module
     for f in "$desktop" "$metainfo" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
         [ -f "$f" ] || fail "${f#"$root"/} is not installed"
     done
@@ -87,6 +88,16 @@ check_sound_module() {
     fi
     readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' ||
         fail "the sound module does not bring Qt Multimedia"
+}
+
+# The class overview's chart the same way: Qt Charts comes with its module, when a child's progress opens.
+check_chart_module() {
+    local module=$root/usr/lib/games/quorvel/libquorvel_progress_chart.so
+    [ -f "$module" ] || fail "the chart module is not in /usr/lib/games/quorvel"
+    if readelf -d "$root/usr/games/quorvel" | grep -q 'NEEDED.*libQt6Charts'; then
+        fail "the program loads Qt Charts at start"
+    fi
+    readelf -d "$module" | grep -q 'NEEDED.*libQt6Charts' || fail "the chart module does not bring Qt Charts"
 }
 
 # The launcher runs a stand-in game that writes down the folder it was started in and the words it was given, or
@@ -214,6 +225,7 @@ check_package() {
         [ -e "$root/$f" ] || fail "the package lacks /$f"
     done
     check_sound_module
+    check_chart_module
     check_icons
     check_manual_page
     check_screenshots "$root/usr/share/metainfo/$app_id.metainfo.xml"

@@ -81,7 +81,7 @@ public:
 // `while_open` runs while a box is open, as the events that reach the program behind a real box do.
 class scripted_dialogs : public dialogs {
 public:
-    enum class kind { yes_no, inform, warn };
+    enum class kind { yes_no, inform, warn, save_file };
     struct box {
         kind type;
         std::string title;
@@ -100,8 +100,18 @@ public:
         open({kind::inform, title, text});
     }
     void warn(const std::string& title, const std::string& text) override { open({kind::warn, title, text}); }
+    // Answers with the next of `files` (a cancel when they run out).
+    std::optional<std::string> save_file(const std::string& title, const std::string& suggested,
+                                         const std::string&) override {
+        open({kind::save_file, title, suggested});
+        if (files.empty()) return std::nullopt;
+        std::string file = files.front();
+        files.pop_front();
+        return file;
+    }
 
     std::deque<bool> answers;
+    std::deque<std::string> files;
     std::vector<box> shown;
     std::function<void()> while_open;
 

@@ -65,6 +65,10 @@ public:
     void warn(const std::string& title, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
+    std::optional<std::string> save_file(const std::string&, const std::string&,
+                                         const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 int setting(const char* name, int otherwise) {

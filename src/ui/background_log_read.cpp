@@ -1,4 +1,4 @@
-#include "app/background_log_read.h"
+#include "ui/background_log_read.h"
 
 #include <QCoreApplication>
 
