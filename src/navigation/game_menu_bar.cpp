@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "navigation/routing.h"
+#include "ui/language_choice.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
 
@@ -209,6 +210,22 @@ void game_menu_bar::build_settings_menu() {
         a->setCheckable(true);
         hint_items_.push_back(a);
         connect(a, &QAction::triggered, this, [this, i] { choose_hint_delay(i); });
+    }
+    build_language_menu(settings);
+}
+
+void game_menu_bar::build_language_menu(QMenu* settings) {
+    // TRANSLATORS: Settings menu: the submenu that lists the languages, each by its own name.
+    submenu& menu = add_submenu(settings, "language_menu", QString::fromUtf8(translate("Language")));
+    const std::string in_use = language_in_use().empty() ? "en" : language_in_use();
+    for (const auto& language : languages_offered()) {
+        QAction* a = add_item(menu, "language_menu_" + language.code, QString::fromStdString(language.own_name));
+        a->setCheckable(true);
+        a->setChecked(language.code == in_use);
+        connect(a, &QAction::triggered, this, [this, a, &menu, code = language.code] {
+            mark_only(menu.items, a);
+            choose_language(code);
+        });
     }
 }
 
