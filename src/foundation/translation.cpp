@@ -18,7 +18,8 @@ namespace quorvel {
 
 namespace {
 
-// Read on every lookup, possibly from the log reader's thread; English costs one load and no call into libintl.
+// Read on every lookup, possibly from the log reader's thread; English costs one load and no call into
+// libintl.
 std::atomic<bool> catalogue_in_use{false};
 
 std::string& code_in_use() {
@@ -154,7 +155,8 @@ std::vector<shipped_language> languages_in(const std::vector<std::string>& local
         }
     }
     std::vector<shipped_language> out;
-    for (auto& [code, language] : found) out.push_back(std::move(language));
+    for (auto& [code, language] : found)
+        out.push_back(std::move(language));
     return out;
 }
 
@@ -162,8 +164,9 @@ namespace {
 
 // English in any spelling, or no language at all: the texts as they are written.
 bool is_english(std::string_view locale) {
-    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.") || locale == "en" ||
-           locale.starts_with("en_") || locale.starts_with("en.") || locale.starts_with("en@");
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.") ||
+           locale == "en" || locale.starts_with("en_") || locale.starts_with("en.") ||
+           locale.starts_with("en@");
 }
 
 // "de_AT.UTF-8@euro" gives de_AT@euro, de_AT, de@euro, de: the most precise catalogue first, as libintl does.
@@ -186,8 +189,9 @@ std::vector<std::string> catalogue_names(std::string_view locale) {
 
 } // namespace
 
-environment_choice language_from_environment(const std::function<std::optional<std::string>(const char*)>& variable,
-                                             const std::vector<std::string>& shipped_codes) {
+environment_choice
+language_from_environment(const std::function<std::optional<std::string>(const char*)>& variable,
+                          const std::vector<std::string>& shipped_codes) {
     std::vector<std::string> asked;
     if (const auto list = variable("LANGUAGE")) {
         std::istringstream in(*list);
@@ -237,8 +241,8 @@ bool use_language(const std::string& code, const std::vector<std::string>& local
 
     bindtextdomain(text_domain, folder_found.c_str());
     bind_textdomain_codeset(text_domain, "UTF-8");
-    // libintl follows LANGUAGE only while the messages' locale is not plain C, which it is before Qt starts and
-    // on a desktop set to C. C.UTF-8 changes nothing else: dates and numbers keep their own categories.
+    // libintl follows LANGUAGE only while the messages' locale is not plain C, which it is before Qt starts
+    // and on a desktop set to C. C.UTF-8 changes nothing else: dates and numbers keep their own categories.
     const char* messages = std::setlocale(LC_MESSAGES, nullptr);
     if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");

@@ -1,6 +1,7 @@
 #include "navigation/Good_bye_form.h"
 
 #include "ui/look.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
@@ -10,11 +11,10 @@ Good_bye_form::Good_bye_form(services& services_)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    goodbye_label = new QLabel(QStringLiteral("Goodbye, ") +
-                                   QString::fromStdString(s.state.player_first_name) + QStringLiteral("!!!"),
-                               this);
+    // TRANSLATORS: the last screen's heading; %1 is the player's first name, as they typed it.
+    goodbye_label = new QLabel(translated_sentence("Goodbye, %1!!!", {s.state.player_first_name}), this);
     goodbye_label->setObjectName(QStringLiteral("goodbye_label"));
-    enjoy_label = new QLabel(QStringLiteral("Hope you enjoyed playing!"), this);
+    enjoy_label = new QLabel(translated("Hope you enjoyed playing!"), this);
     enjoy_label->setObjectName(QStringLiteral("enjoy_label"));
     for (QLabel* label : {goodbye_label, enjoy_label}) {
         label->setFont(look::heading_font());
@@ -27,7 +27,7 @@ Good_bye_form::Good_bye_form(services& services_)
     face->move(enjoy_label->geometry().right() + 20,
                enjoy_label->geometry().center().y() - face->height() / 2);
 
-    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
+    exit_command = look::push_button(this, "exit_command", translated("Exit"), QRect(512, 388, 100, 36));
     connect(exit_command, &QPushButton::clicked, this, &Good_bye_form::on_exit);
 }
 

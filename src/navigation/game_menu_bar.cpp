@@ -219,7 +219,8 @@ void game_menu_bar::build_language_menu(QMenu* settings) {
     submenu& menu = add_submenu(settings, "language_menu", QString::fromUtf8(translate("Language")));
     const std::string in_use = language_in_use().empty() ? "en" : language_in_use();
     for (const auto& language : languages_offered()) {
-        QAction* a = add_item(menu, "language_menu_" + language.code, QString::fromStdString(language.own_name));
+        QAction* a =
+            add_item(menu, "language_menu_" + language.code, QString::fromStdString(language.own_name));
         a->setCheckable(true);
         a->setChecked(language.code == in_use);
         connect(a, &QAction::triggered, this, [this, a, &menu, code = language.code] {

@@ -27,8 +27,9 @@ std::optional<std::string> environment_variable(const char* name) {
 } // namespace
 
 std::vector<std::string> locale_folders() {
-    std::vector<std::string> folders{
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/locale")).toStdString()};
+    std::vector<std::string> folders{QDir(QCoreApplication::applicationDirPath())
+                                         .absoluteFilePath(QStringLiteral("../share/locale"))
+                                         .toStdString()};
 #ifdef QUORVEL_BUILD_LOCALE_DIR
     folders.emplace_back(QUORVEL_BUILD_LOCALE_DIR);
 #endif
@@ -39,7 +40,8 @@ const std::vector<shipped_language>& languages_offered() {
     // Every game screen's menu bar lists them, and the catalogues do not change while the game runs.
     static const std::vector<shipped_language> offered = [] {
         std::vector<shipped_language> all{{english_code, "English", ""}};
-        for (auto& language : languages_in(locale_folders())) all.push_back(std::move(language));
+        for (auto& language : languages_in(locale_folders()))
+            all.push_back(std::move(language));
         return all;
     }();
     return offered;
@@ -54,7 +56,8 @@ void use_language_at_start() {
         return;
     }
     std::vector<std::string> codes;
-    for (const auto& language : languages_in(folders)) codes.push_back(language.code);
+    for (const auto& language : languages_in(folders))
+        codes.push_back(language.code);
     const auto choice = language_from_environment(environment_variable, codes);
     if (choice.code.empty() && !choice.wanted.empty()) {
         use_language(choice.wanted, folders); // says on standard error that it has no catalogue

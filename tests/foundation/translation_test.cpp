@@ -75,7 +75,7 @@ TEST_F(translation, a_missing_or_damaged_catalogue_leaves_english_with_one_line_
     std::string wrong_magic = sound;
     wrong_magic[0] = 'X';
     std::string string_outside = sound;
-    string_outside[sound.size() > 40 ? 36 : 0] = '\xff'; // the first translation's offset, pointing far away
+    string_outside[36] = '\xff'; // the second text's length, running far past the end of the file
     string_outside[37] = '\xff';
     string_outside[38] = '\xff';
     const std::map<std::string, std::string> damaged{
@@ -103,11 +103,17 @@ TEST_F(translation, a_missing_or_damaged_catalogue_leaves_english_with_one_line_
 }
 
 TEST_F(translation, a_damaged_catalogue_is_not_offered_and_a_sound_one_is_by_its_own_name) {
-    const std::string folder = folder_with("broken", "not a catalogue at all");
+    const std::string first = folder_with("broken", "not a catalogue at all");
     folder_with("pseudo", bytes_of(pseudo_catalogue()));
-    EXPECT_EQ(languages_in({folder, QUORVEL_BUILD_LOCALE_DIR}),
-              (std::vector<shipped_language>{{"pseudo", "[Éñğļîšĥ···]", folder}}))
-        << "the first folder wins a language found in both";
+    const std::string second = first + "-second";
+    std::filesystem::create_directories(second + "/pseudo/LC_MESSAGES");
+    std::filesystem::copy_file(pseudo_catalogue(), second + "/pseudo/LC_MESSAGES/quorvel.mo");
+    const auto found = languages_in({first, second});
+    std::filesystem::remove_all(second);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].code, "pseudo");
+    EXPECT_EQ(found[0].own_name, "[Éñğļîšĥ···]");
+    EXPECT_EQ(found[0].folder, first) << "the first folder wins a language found in both";
 }
 
 TEST(language_from_environment, follows_the_desktops_variables_to_the_most_precise_catalogue) {
@@ -141,7 +147,8 @@ TEST(language_from_environment, follows_the_desktops_variables_to_the_most_preci
         };
         const auto choice = language_from_environment(variable, shipped);
         std::string described;
-        for (const auto& [k, v] : variables) described += k + "=" + v + " ";
+        for (const auto& [k, v] : variables)
+            described += k + "=" + v + " ";
         EXPECT_EQ(choice.code, code) << described;
         EXPECT_EQ(choice.wanted, wanted) << described;
     }

@@ -1,9 +1,10 @@
 // Turns an English text on standard input into the pseudo-language on standard output: every letter accented,
-// every line 40 % longer, the whole in brackets. A text left in English on a screen stands out at a glance, and one
-// that no longer fits shows where a real translation, which runs up to that much longer, would be cut.
+// every line 40 % longer, the whole in brackets. A text left in English on a screen stands out at a glance,
+// and one that no longer fits shows where a real translation, which runs up to that much longer, would be
+// cut.
 //
-// What a program reads stays as it is: the numbered places %1 ... %9 and printf directives, a menu's & before its
-// key letter, rich text's <tags> and &entities;.
+// What a program reads stays as it is: the numbered places %1 ... %9 and printf directives, a menu's & before
+// its key letter, rich text's <tags> and &entities;.
 #include <cmath>
 #include <cstddef>
 #include <iostream>
@@ -30,7 +31,8 @@ std::size_t kept_run(std::string_view text, std::size_t i) {
     const std::size_t rest = text.size() - i;
     if (c == '%' && rest > 1) {
         std::size_t j = i + 1;
-        while (j < text.size() && std::string_view("0123456789.-+# lhLqjzt").find(text[j]) != std::string_view::npos)
+        while (j < text.size() &&
+               std::string_view("0123456789.-+# lhLqjzt").find(text[j]) != std::string_view::npos)
             ++j;
         return j < text.size() ? j - i + 1 : j - i;
     }
@@ -66,13 +68,15 @@ std::string pseudo_line(std::string_view line) {
             out += upper[c - 'A'];
         } else {
             out += c;
-            while (i + 1 < line.size() && is_continuation(line[i + 1])) out += line[++i];
+            while (i + 1 < line.size() && is_continuation(line[i + 1]))
+                out += line[++i];
         }
         ++shown;
         ++i;
     }
     const auto extra = static_cast<std::size_t>(std::ceil(0.4 * static_cast<double>(shown)));
-    for (std::size_t k = 0; k < extra; ++k) out += padding;
+    for (std::size_t k = 0; k < extra; ++k)
+        out += padding;
     return out;
 }
 
@@ -90,7 +94,8 @@ int main() {
         out += '\n';
         start = end + 1;
     }
-    // msgfilter hands a text over with no line end of its own; one that ends a line keeps it after the bracket.
+    // msgfilter hands a text over with no line end of its own; one that ends a line keeps it after the
+    // bracket.
     if (out.back() == '\n') {
         out.pop_back();
         out += "]\n";

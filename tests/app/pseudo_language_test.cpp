@@ -1,0 +1,159 @@
+// Every screen the catalogue opens, in the pseudo-language: each text a player sees must come from the
+// catalogue (the pseudo-language brackets every text it holds) and must fit its control at the 40 % greater
+// length a translation may need.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTimer>
+#include <QTimerEvent>
+#include <set>
+
+#include "foundation/translation.h"
+#include "support/real_screens.h"
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+// Screens whose texts are not in the catalogue yet: they are being reworked for keyboard and screen-reader
+// use at the same time, and get their texts marked once that work has landed. The walk still opens them and
+// prints what it finds; the change that marks them empties this list.
+const std::set<screen_id> still_to_mark{
+    screen_id::Multiple_Choice_form,
+    screen_id::threeDM,
+    screen_id::threeD4,
+    screen_id::threeDS,
+    screen_id::show_scores_form,
+    screen_id::multple_choice_instructions_form,
+    screen_id::no_solution_form,
+    screen_id::grand_overview_form,
+    screen_id::overview_form,
+    screen_id::scoring_form,
+    screen_id::why_play_form,
+    screen_id::suggestions_form,
+    screen_id::combat_instructions_form,
+    screen_id::instructions_form, // its own texts are marked; its "Skip" comes from the tutorial window
+};
+
+bool has_letter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+std::string where(const QWidget& control) {
+    return control.objectName().toStdString() + " \"" + control.property("text").toString().toStdString() +
+           "\"";
+}
+
+// The room a control's text needs, in the control's own font, against the room it has.
+bool fits(const QWidget& control, const QString& text) {
+    const QFontMetrics metrics(control.font());
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed =
+            metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    QString shown = text;
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // A push button keeps a few pixels of frame and padding on each side.
+    return metrics.horizontalAdvance(shown) + 8 <= control.width();
+}
+
+// What a screen shows now that is not translated or does not fit, one line a control.
+std::set<std::string> faults_of(const QWidget& window) {
+    std::set<std::string> faults;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window)) continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = button->text();
+        else
+            continue;
+        // Numbers and signs are the same in every language.
+        if (!has_letter(text)) continue;
+        if (!text.startsWith(u'[') || !text.endsWith(u']'))
+            faults.insert("not translatable: " + where(*control));
+        else if (!fits(*control, text))
+            faults.insert("does not fit: " + where(*control));
+    }
+    return faults;
+}
+
+class in_the_pseudo_language : public real_screens {
+protected:
+    void SetUp() override {
+        f.state.player_name = "Ann Lee";
+        f.state.player_first_name = "Ann";
+        f.state.player_names = {"Ann Lee", "Bob"};
+        real_screens::SetUp();
+        ASSERT_TRUE(use_language("pseudo", {QUORVEL_BUILD_LOCALE_DIR}));
+    }
+    void TearDown() override {
+        real_screens::TearDown();
+        use_language({}, {});
+    }
+    void tick_timers(QWidget& window, int ticks) {
+        for (int i = 0; i < ticks && window.isVisible(); ++i) {
+            f.time.advance(0.1);
+            for (QTimer* timer : window.findChildren<QTimer*>()) {
+                if (!timer->isActive()) continue;
+                QTimerEvent tick(timer->timerId());
+                QCoreApplication::sendEvent(timer, &tick);
+            }
+        }
+    }
+};
+
+TEST_F(in_the_pseudo_language, every_text_of_every_screen_is_translatable_and_fits) {
+    int checked = 0;
+    for (int code = 0; code <= static_cast<int>(screen_id::Good_bye_form); ++code) {
+        const auto id = static_cast<screen_id>(code);
+        if (!screens.has_screen(id)) continue;
+        close_every_window();
+        f.state.game_level = id == screen_id::instructions_form ? 1 : -1;
+        screens.open(id);
+        QWidget* window = screens.front();
+        ASSERT_NE(window, nullptr) << name_of(id);
+        ASSERT_EQ(window->objectName().toStdString(), name_of(id)) << "the catalogue opened another screen";
+        std::set<std::string> faults = faults_of(*window);
+        // And again once its timers have run: a tutorial's later steps, the title's captions.
+        tick_timers(*window, 300);
+        if (window->isVisible()) faults.merge(faults_of(*window));
+
+        std::string all;
+        for (const auto& fault : faults)
+            all += "\n  " + fault;
+        if (still_to_mark.contains(id)) {
+            if (!faults.empty()) std::cout << name_of(id) << " (texts still to mark):" << all << "\n";
+            continue;
+        }
+        ++checked;
+        EXPECT_TRUE(faults.empty()) << name_of(id) << ":" << all;
+    }
+    EXPECT_GE(checked, 5) << "fewer screens checked than are marked";
+}
+
+// The check itself: a text left out of the catalogue and a text too long for its control are both named.
+TEST_F(in_the_pseudo_language, names_a_text_left_in_english_and_one_that_does_not_fit) {
+    QWidget window;
+    auto* english = new QLabel(QStringLiteral("Left in English"), &window);
+    english->setObjectName(QStringLiteral("english_label"));
+    auto* narrow = new QLabel(QString::fromUtf8(translate("Language")), &window);
+    narrow->setObjectName(QStringLiteral("narrow_label"));
+    narrow->setGeometry(0, 40, 20, 20);
+    auto* roomy = new QLabel(QString::fromUtf8(translate("Language")), &window);
+    roomy->setObjectName(QStringLiteral("roomy_label"));
+    roomy->setGeometry(0, 80, 400, 40);
+    auto* number = new QLabel(QStringLiteral("42"), &window);
+    number->setObjectName(QStringLiteral("number_label"));
+    english->adjustSize();
+    EXPECT_EQ(faults_of(window),
+              (std::set<std::string>{"does not fit: narrow_label \"[Ļáñğûáğé····]\"",
+                                     "not translatable: english_label \"Left in English\""}));
+}
+
+} // namespace
+} // namespace quorvel
