@@ -27,6 +27,37 @@ std::string& code_in_use() {
     return code;
 }
 
+// The desktop's own LANGUAGE, from before a language of ours replaced it, put back with English: whatever the
+// game starts later (a help browser) and the next choice from the environment see the desktop's wish again.
+struct desktop_language {
+    bool replaced = false;
+    std::optional<std::string> value;
+};
+
+desktop_language& desktop_language_setting() {
+    static desktop_language kept;
+    return kept;
+}
+
+void point_libintl_at(const std::string& code) {
+    auto& desktop = desktop_language_setting();
+    if (!desktop.replaced) {
+        const char* value = std::getenv("LANGUAGE");
+        desktop = {true, value ? std::optional<std::string>(value) : std::nullopt};
+    }
+    setenv("LANGUAGE", code.c_str(), 1);
+}
+
+void give_the_desktop_its_language_back() {
+    auto& desktop = desktop_language_setting();
+    if (!desktop.replaced) return;
+    if (desktop.value)
+        setenv("LANGUAGE", desktop.value->c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+    desktop = {};
+}
+
 // msgfmt joins a context to its text with an EOT byte.
 constexpr char context_glue = '\x04';
 
@@ -219,6 +250,7 @@ language_from_environment(const std::function<std::optional<std::string>(const c
 bool use_language(const std::string& code, const std::vector<std::string>& locale_folders) {
     catalogue_in_use.store(false, std::memory_order_release);
     code_in_use().clear();
+    give_the_desktop_its_language_back();
     if (code.empty()) return true;
 
     std::string problem = "there is no catalogue for the language " + code;
@@ -246,7 +278,7 @@ bool use_language(const std::string& code, const std::vector<std::string>& local
     const char* messages = std::setlocale(LC_MESSAGES, nullptr);
     if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");
-    setenv("LANGUAGE", code.c_str(), 1);
+    point_libintl_at(code);
     // Setting the domain again empties libintl's cache of texts already looked up in the language before.
     textdomain(text_domain);
     code_in_use() = code;

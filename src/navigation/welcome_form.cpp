@@ -14,7 +14,8 @@ welcome_form::welcome_form(services& services_)
     welcome_label->setObjectName(QStringLiteral("welcome_label"));
     welcome_label->setFont(look::heading_font());
     look::set_text_colour(*welcome_label, look::heading_blue);
-    welcome_label->adjustSize();
+    // The face keeps its place beside the heading, inside the window, however long the name.
+    size_to_text_within(*welcome_label, look::main_screen_size.width() - 2 * 16 - 20 - 36);
     welcome_label->move(16, 10);
     welcome_face = new happy_face_image(this, 36);
     welcome_face->move(welcome_label->geometry().right() + 20,

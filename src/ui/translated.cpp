@@ -23,4 +23,11 @@ void shrink_to_fit(QAbstractButton& button) {
                           QFontInfo(button.font()).pixelSize()));
 }
 
+void size_to_text_within(QLabel& label, int widest) {
+    label.adjustSize();
+    if (label.width() <= widest) return;
+    label.resize(widest, label.height());
+    shrink_to_fit(label);
+}
+
 } // namespace quorvel

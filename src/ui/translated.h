@@ -30,4 +30,8 @@ inline QString translated_sentence(const char* english, const std::vector<std::s
 void shrink_to_fit(QLabel& label);
 void shrink_to_fit(QAbstractButton& button);
 
+// A heading as wide as its text, up to `widest`: beyond it (a longer translation, a long name) its font
+// shrinks.
+void size_to_text_within(QLabel& label, int widest);
+
 } // namespace quorvel

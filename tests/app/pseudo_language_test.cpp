@@ -60,11 +60,19 @@ bool fits(const QWidget& control, const QString& text) {
     return metrics.horizontalAdvance(shown) + 8 <= control.width();
 }
 
-// What a screen shows now that is not translated or does not fit, one line a control.
-std::set<std::string> faults_of(const QWidget& window) {
+// What a screen shows now that is not translated, does not fit or is pushed out of the window, one line a
+// control.
+std::set<std::string> faults_of(const QWidget& window, bool bracketed = true) {
     std::set<std::string> faults;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window)) continue;
+        // What stands beside a longer text (a face after a heading) is pushed along, but never out of the
+        // window.
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!window.rect().contains(place))
+            faults.insert("out of the window: " + (control->objectName().isEmpty()
+                                                       ? std::string(control->metaObject()->className())
+                                                       : where(*control)));
         QString text;
         if (const auto* label = qobject_cast<const QLabel*>(control))
             text = label->text();
@@ -74,7 +82,7 @@ std::set<std::string> faults_of(const QWidget& window) {
             continue;
         // Numbers and signs are the same in every language.
         if (!has_letter(text)) continue;
-        if (!text.startsWith(u'[') || !text.endsWith(u']'))
+        if (bracketed && (!text.startsWith(u'[') || !text.endsWith(u']')))
             faults.insert("not translatable: " + where(*control));
         else if (!fits(*control, text))
             faults.insert("does not fit: " + where(*control));
@@ -89,12 +97,12 @@ protected:
         f.state.player_first_name = "Ann";
         f.state.player_names = {"Ann Lee", "Bob"};
         real_screens::SetUp();
-        ASSERT_TRUE(use_language("pseudo", {QUORVEL_BUILD_LOCALE_DIR}));
     }
     void TearDown() override {
         real_screens::TearDown();
         use_language({}, {});
     }
+    void check_every_screen(const std::string& language, bool bracketed);
     void tick_timers(QWidget& window, int ticks) {
         for (int i = 0; i < ticks && window.isVisible(); ++i) {
             f.time.advance(0.1);
@@ -107,7 +115,10 @@ protected:
     }
 };
 
-TEST_F(in_the_pseudo_language, every_text_of_every_screen_is_translatable_and_fits) {
+// Opens every screen of the catalogue in the language and fails on each screen not still to mark that shows a
+// fault; `bracketed` for the pseudo-language, whose every text is bracketed.
+void in_the_pseudo_language::check_every_screen(const std::string& language, bool bracketed) {
+    ASSERT_TRUE(use_language(language, {QUORVEL_BUILD_LOCALE_DIR}));
     int checked = 0;
     for (int code = 0; code <= static_cast<int>(screen_id::Good_bye_form); ++code) {
         const auto id = static_cast<screen_id>(code);
@@ -118,26 +129,37 @@ TEST_F(in_the_pseudo_language, every_text_of_every_screen_is_translatable_and_fi
         QWidget* window = screens.front();
         ASSERT_NE(window, nullptr) << name_of(id);
         ASSERT_EQ(window->objectName().toStdString(), name_of(id)) << "the catalogue opened another screen";
-        std::set<std::string> faults = faults_of(*window);
+        std::set<std::string> faults = faults_of(*window, bracketed);
         // And again once its timers have run: a tutorial's later steps, the title's captions.
         tick_timers(*window, 300);
-        if (window->isVisible()) faults.merge(faults_of(*window));
+        if (window->isVisible()) faults.merge(faults_of(*window, bracketed));
 
         std::string all;
         for (const auto& fault : faults)
             all += "\n  " + fault;
         if (still_to_mark.contains(id)) {
-            if (!faults.empty()) std::cout << name_of(id) << " (texts still to mark):" << all << "\n";
+            if (!faults.empty() && bracketed)
+                std::cout << name_of(id) << " (texts still to mark):" << all << "\n";
             continue;
         }
         ++checked;
-        EXPECT_TRUE(faults.empty()) << name_of(id) << ":" << all;
+        EXPECT_TRUE(faults.empty()) << language << ", " << name_of(id) << ":" << all;
     }
     EXPECT_GE(checked, 5) << "fewer screens checked than are marked";
 }
 
+TEST_F(in_the_pseudo_language, every_text_of_every_screen_is_translatable_and_fits) {
+    check_every_screen("pseudo", true);
+}
+
+// The pseudo-language's padding is narrow dots, so real words can run wider on screen than it does.
+TEST_F(in_the_pseudo_language, every_screen_fits_in_german) {
+    check_every_screen("de", false);
+}
+
 // The check itself: a text left out of the catalogue and a text too long for its control are both named.
 TEST_F(in_the_pseudo_language, names_a_text_left_in_english_and_one_that_does_not_fit) {
+    ASSERT_TRUE(use_language("pseudo", {QUORVEL_BUILD_LOCALE_DIR}));
     QWidget window;
     auto* english = new QLabel(QStringLiteral("Left in English"), &window);
     english->setObjectName(QStringLiteral("english_label"));

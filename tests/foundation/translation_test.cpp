@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,6 +57,7 @@ TEST_F(translation, english_hands_back_the_very_text_and_counts_one_or_many) {
 }
 
 TEST_F(translation, the_pseudo_language_brackets_and_lengthens_and_keeps_what_programs_read) {
+    setenv("LANGUAGE", "fr:de", 1);
     ASSERT_TRUE(use_language("pseudo", build_catalogues));
     EXPECT_EQ(language_in_use(), "pseudo");
     // The Settings › Language menu's own title is in every catalogue.
@@ -67,6 +69,8 @@ TEST_F(translation, the_pseudo_language_brackets_and_lengthens_and_keeps_what_pr
 
     ASSERT_TRUE(use_language({}, build_catalogues));
     EXPECT_STREQ(translate("Language"), "Language") << "back to English at once";
+    EXPECT_STREQ(std::getenv("LANGUAGE"), "fr:de") << "the desktop's own setting is back";
+    unsetenv("LANGUAGE");
 }
 
 TEST_F(translation, a_missing_or_damaged_catalogue_leaves_english_with_one_line_on_standard_error) {
