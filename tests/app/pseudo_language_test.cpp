@@ -3,8 +3,6 @@
 // length a translation may need.
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTimer>
-#include <QTimerEvent>
 #include <set>
 
 #include "foundation/translation.h"
@@ -103,16 +101,6 @@ protected:
         use_language({}, {});
     }
     void check_every_screen(const std::string& language, bool bracketed);
-    void tick_timers(QWidget& window, int ticks) {
-        for (int i = 0; i < ticks && window.isVisible(); ++i) {
-            f.time.advance(0.1);
-            for (QTimer* timer : window.findChildren<QTimer*>()) {
-                if (!timer->isActive()) continue;
-                QTimerEvent tick(timer->timerId());
-                QCoreApplication::sendEvent(timer, &tick);
-            }
-        }
-    }
 };
 
 // Opens every screen of the catalogue in the language and fails on each screen not still to mark that shows a
