@@ -64,7 +64,8 @@ constexpr char context_glue = '\x04';
 } // namespace
 
 const char* translate(const char* english) {
-    if (!catalogue_in_use.load(std::memory_order_acquire)) return english;
+    // The empty text is the catalogue's key for its own header, never a text of the game.
+    if (!catalogue_in_use.load(std::memory_order_acquire) || *english == '\0') return english;
     return dgettext(text_domain, english);
 }
 

@@ -63,6 +63,7 @@ TEST_F(translation, the_pseudo_language_brackets_and_lengthens_and_keeps_what_pr
     // The Settings › Language menu's own title is in every catalogue.
     EXPECT_STREQ(translate("Language"), "[Ļáñğûáğé····]");
     EXPECT_STREQ(translate_in("language's own name", "English"), "[Éñğļîšĥ···]");
+    EXPECT_STREQ(translate(""), "") << "not the catalogue's header";
     // A text the catalogue does not hold stays English.
     EXPECT_STREQ(translate("no such text in any catalogue"), "no such text in any catalogue");
     EXPECT_STREQ(translate_in("no such context", "Language"), "Language");
