@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package test-sanitize fuzz clean
+.PHONY: all deps configure build run test bench package po-update test-sanitize fuzz clean
 
 all: build
 
@@ -26,6 +26,10 @@ test: build
 # A Debian package in the build folder: `sudo apt-get install ./build/quorvel_*.deb` puts the game in the menu.
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# Merges the texts gathered from the sources into every catalogue in po/ (new ones untranslated, changed ones fuzzy).
+po-update: configure
+	@cmake --build $(BUILD_DIR) --target po-update
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder; any report
 # fails the test that caused it. -O1 keeps the build and the run short enough for every CI run.

@@ -18,7 +18,7 @@ endforeach()
 string(SHA1 quorvel_install_key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
 set(quorvel_written "${QUORVEL_OUTPUT}/${quorvel_install_key}")
 configure_file("${QUORVEL_TEMPLATES}/quorvel-launcher.in" "${quorvel_written}/quorvel-launcher" @ONLY)
-configure_file("${QUORVEL_TEMPLATES}/quorvel.desktop.in" "${quorvel_written}/${QUORVEL_APP_ID}.desktop" @ONLY)
+configure_file("${QUORVEL_DESKTOP_TEMPLATE}" "${quorvel_written}/${QUORVEL_APP_ID}.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${quorvel_full_LIBEXECDIR}/quorvel" TYPE PROGRAM
     FILES "${quorvel_written}/quorvel-launcher")

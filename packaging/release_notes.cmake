@@ -48,7 +48,7 @@ function(quorvel_read_release_notes changelog)
                 set(month "0${month}")
             endif()
             string(APPEND xml "    <release version=\"${version}\" date=\"${year}-${month}-${day}\">\n"
-                "      <description>\n        <ul>\n")
+                "      <description translate=\"no\">\n        <ul>\n")
             foreach(item IN LISTS items)
                 string(REPLACE "&" "&amp;" item "${item}")
                 string(REPLACE "<" "&lt;" item "${item}")

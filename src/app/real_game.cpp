@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "ui/language_choice.h"
 #include "ui/look.h"
 
 namespace quorvel {
@@ -43,6 +44,8 @@ void set_up_program() {
     QApplication::setQuitOnLastWindowClosed(false);
     // Desktops match the windows to the installed menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(desktop_name());
+    // After QApplication has set the locale from the desktop, which the catalogue's lookups go by.
+    use_language_at_start();
 }
 
 QWidget* open_title(window_navigator& screens) {

@@ -7,6 +7,7 @@
 #include "app/title_key_hold.h"
 #include "ui/accessible_controls.h"
 #include "ui/look.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
@@ -59,25 +60,24 @@ startup_form::startup_form(services& services_, log_work when)
     look::fill_background(*this, look::title_blue);
     setFocusPolicy(Qt::StrongFocus);
 
-    const QRect presenter_area(70, 100, 492, 50);
+    // As wide as the title, centred as it is, so a longer translation has room on both sides.
+    const QRect presenter_area(16, 100, 600, 50);
     const QRect title_area(16, 180, 600, 120);
     constexpr int shadow_offset = 2; // 30 twips
 
     presenter_shadow_label =
-        centred_label(this, "presenter_shadow_label", QStringLiteral("Vandrel Software Presents"), bold(20),
+        centred_label(this, "presenter_shadow_label", translated("Vandrel Software Presents"), bold(20),
                       presenter_area.translated(shadow_offset, shadow_offset));
-    presenter_label = centred_label(this, "presenter_label", QStringLiteral("Vandrel Software Presents"),
+    presenter_label = centred_label(this, "presenter_label", translated("Vandrel Software Presents"),
                                     bold(20), presenter_area);
     title_shadow_label = centred_label(this, "title_shadow_label", QStringLiteral("Quorvel"), bold(64, true),
                                        title_area.translated(shadow_offset, shadow_offset));
     title_label = centred_label(this, "title_label", QStringLiteral("Quorvel"), bold(64, true), title_area);
-    press_any_key_label =
-        centred_label(this, "press_any_key_label", QStringLiteral("Press Any Key To Continue"), bold(14),
-                      QRect(0, 396, 632, 32));
+    press_any_key_label = centred_label(this, "press_any_key_label", translated("Press Any Key To Continue"),
+                                        bold(14), QRect(0, 396, 632, 32));
     look::set_text_colour(*press_any_key_label, QColor(255, 255, 255));
-    reading_scores_label =
-        centred_label(this, "reading_scores_label", QStringLiteral("Reading the scores..."), bold(12),
-                      QRect(0, 352, 632, 28));
+    reading_scores_label = centred_label(this, "reading_scores_label", translated("Reading the scores..."),
+                                         bold(12), QRect(0, 352, 632, 28));
     look::set_text_colour(*reading_scores_label, QColor(255, 255, 255));
     reading_scores_label->hide();
     mark_decorative(*presenter_shadow_label);

@@ -1,6 +1,7 @@
 #include "navigation/Good_bye_form.h"
 
 #include "ui/look.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
@@ -10,24 +11,26 @@ Good_bye_form::Good_bye_form(services& services_)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    goodbye_label = new QLabel(QStringLiteral("Goodbye, ") +
-                                   QString::fromStdString(s.state.player_first_name) + QStringLiteral("!!!"),
-                               this);
+    // TRANSLATORS: the last screen's heading; %1 is the player's first name, as they typed it.
+    goodbye_label = new QLabel(translated_sentence("Goodbye, %1!!!", {s.state.player_first_name}), this);
     goodbye_label->setObjectName(QStringLiteral("goodbye_label"));
-    enjoy_label = new QLabel(QStringLiteral("Hope you enjoyed playing!"), this);
+    enjoy_label = new QLabel(translated("Hope you enjoyed playing!"), this);
     enjoy_label->setObjectName(QStringLiteral("enjoy_label"));
     for (QLabel* label : {goodbye_label, enjoy_label}) {
         label->setFont(look::heading_font());
         look::set_text_colour(*label, look::heading_blue);
-        label->adjustSize();
     }
-    goodbye_label->move(24, 24);
-    enjoy_label->move(24, 90);
-    face = new happy_face_image(this, 48);
-    face->move(enjoy_label->geometry().right() + 20,
+    constexpr int margin = 24, face_size = 48, face_gap = 20;
+    const int widest = look::main_screen_size.width() - 2 * margin;
+    size_to_text_within(*goodbye_label, widest);
+    size_to_text_within(*enjoy_label, widest - face_gap - face_size);
+    goodbye_label->move(margin, 24);
+    enjoy_label->move(margin, 90);
+    face = new happy_face_image(this, face_size);
+    face->move(enjoy_label->geometry().right() + face_gap,
                enjoy_label->geometry().center().y() - face->height() / 2);
 
-    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
+    exit_command = look::push_button(this, "exit_command", translated("Exit"), QRect(512, 388, 100, 36));
     connect(exit_command, &QPushButton::clicked, this, &Good_bye_form::on_exit);
 }
 

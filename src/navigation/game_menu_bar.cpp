@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "navigation/routing.h"
+#include "ui/language_choice.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
 #include "ui/window_size.h"
@@ -233,9 +234,27 @@ void game_menu_bar::build_settings_menu() {
         mark_only(window_size_items_, window_size_items_[static_cast<std::size_t>(kept_window_size())]);
     });
 
+    build_language_menu(settings);
+
     QAction* overview = add_item(settings, "class_overview_menu", QStringLiteral("Class Overview…"));
     overview->setEnabled(s.screens.has_screen(screen_id::class_overview_form));
     connect(overview, &QAction::triggered, this, [this] { open_over(screen_id::class_overview_form); });
+}
+
+void game_menu_bar::build_language_menu(QMenu* settings) {
+    // TRANSLATORS: Settings menu: the submenu that lists the languages, each by its own name.
+    submenu& menu = add_submenu(settings, "language_menu", QString::fromUtf8(translate("Language")));
+    const std::string in_use = language_in_use().empty() ? "en" : language_in_use();
+    for (const auto& language : languages_offered()) {
+        QAction* a =
+            add_item(menu, "language_menu_" + language.code, QString::fromStdString(language.own_name));
+        a->setCheckable(true);
+        a->setChecked(language.code == in_use);
+        connect(a, &QAction::triggered, this, [this, a, &menu, code = language.code] {
+            mark_only(menu.items, a);
+            choose_language(code);
+        });
+    }
 }
 
 void game_menu_bar::build_help_menu() {

@@ -40,6 +40,7 @@ private:
     void build_game_menu();
     void build_options_menu();
     void build_settings_menu();
+    void build_language_menu(QMenu* settings);
     void build_help_menu();
     void grey_out_empty_submenus();
 

@@ -6,6 +6,7 @@
 #include "ui/accessible_controls.h"
 #include "ui/focus_frame.h"
 #include "ui/look.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
@@ -53,13 +54,13 @@ QLabel* titled(QLabel* label, QColor colour) {
 instructions_form::instructions_form(services& services_)
     : tutorial_window(services_, screen_id::instructions_form, "Timer2"), script_(puzzle_tutorial_script()) {
     Timer2 = script_timer;
-    instructions_label = heading(QStringLiteral("Puzzle Game Instructions "));
+    instructions_label = heading(translated("Puzzle Game Instructions "));
     instructions_description = text_label(
         "instructions_description",
-        QStringLiteral("Using ALL of the given numbers ONCE, solve the problem.  You may use addition, "
-                       "subtraction, multiplication, and division.  Click continue to see a sample problem."),
+        translated("Using ALL of the given numbers ONCE, solve the problem.  You may use addition, "
+                   "subtraction, multiplication, and division.  Click continue to see a sample problem."),
         QRect(16, 50, 600, 58));
-    continue_button = waiting_button("continue_button", QStringLiteral("Continue"), button_place);
+    continue_button = waiting_button("continue_button", translated("Continue"), button_place);
 
     // The dotted lines lie under the rows' panels, so each seems to run into its place in the step.
     const QColor red = colour_of(step_one_red), magenta = colour_of(step_two_magenta);
@@ -88,9 +89,9 @@ instructions_form::instructions_form(services& services_)
 
     build_sample();
     step_one =
-        build_row("step_one", QStringLiteral("STEP ONE"), step_one_top, step_one_red, step_operation::minus,
+        build_row("step_one", translated("STEP ONE"), step_one_top, step_one_red, step_operation::minus,
                   QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1"));
-    step_two = build_row("step_two", QStringLiteral("STEP TWO"), step_two_top, step_two_magenta,
+    step_two = build_row("step_two", translated("STEP TWO"), step_two_top, step_two_magenta,
                          step_operation::plus, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("6"));
     // Step one's answer may be picked for step two: an available number until then, in the row's red.
     step_one.answer->set_colours(available_background, step_one_red);
@@ -101,21 +102,20 @@ instructions_form::instructions_form(services& services_)
 
     Label4 = text_label(
         "Label4",
-        QStringLiteral(
-            "The green squares are the numbers used to solve the problem.  In this case, you must "
-            "figure out how to use 4, 3, and 5 to get 6.  The solution is 4 - 3 = 1; 1 + 5 = 6.  "
-            "Therefore, the first step in solving the problem is 4 - 3 = 1.  In the game, you would "
-            "click on 4, then minus, then 3."),
+        translated("The green squares are the numbers used to solve the problem.  In this case, you must "
+                   "figure out how to use 4, 3, and 5 to get 6.  The solution is 4 - 3 = 1; 1 + 5 = 6.  "
+                   "Therefore, the first step in solving the problem is 4 - 3 = 1.  In the game, you would "
+                   "click on 4, then minus, then 3."),
         QRect(16, 228, 600, 140));
     Label5 = text_label("Label5",
-                        QStringLiteral("Now, using the remaining green squares, you must solve the problem.\n"
-                                       "Do you see the answer?"),
+                        translated("Now, using the remaining green squares, you must solve the problem.\n"
+                                   "Do you see the answer?"),
                         QRect(16, 318, 600, 56));
     first_step_button =
-        waiting_button("first_step_button", QStringLiteral("Show Me The First Step"), button_place);
+        waiting_button("first_step_button", translated("Show Me The First Step"), button_place);
     second_step_button =
-        waiting_button("second_step_button", QStringLiteral("Show Me The Second Step"), button_place);
-    play_button = waiting_button("play_button", QStringLiteral("Play!!!"), button_place);
+        waiting_button("second_step_button", translated("Show Me The Second Step"), button_place);
+    play_button = waiting_button("play_button", translated("Play!!!"), button_place);
 
     order_for_reading(*this);
 
@@ -134,7 +134,7 @@ instructions_form::~instructions_form() = default;
 
 void instructions_form::build_sample() {
     sample_problem_label =
-        titled(text_label("sample_problem_label", QStringLiteral("Sample Problem"), QRect(16, 112, 200, 22)),
+        titled(text_label("sample_problem_label", translated("Sample Problem"), QRect(16, 112, 200, 22)),
                look::heading_blue);
     const std::array<const char*, 3> digits{"4", "3", "5"};
     for (std::size_t i = 0; i < sample_square.size(); ++i)
@@ -150,7 +150,7 @@ void instructions_form::build_sample() {
         this, QStringLiteral("sample_answer_square"), QStringLiteral("6"),
         square_at(sample_answer_left, sample_top), target_background, target_digits);
     solution_heading_label =
-        titled(text_label("solution_heading_label", QStringLiteral("Solution"), QRect(16, 196, 200, 22)),
+        titled(text_label("solution_heading_label", translated("Solution"), QRect(16, 196, 200, 22)),
                look::heading_blue);
 }
 

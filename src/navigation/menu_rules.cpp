@@ -2,10 +2,13 @@
 
 #include <climits>
 
+#include "foundation/translation.h"
+
 namespace quorvel {
 
 namespace {
 
+// TRANSLATORS: items of the menu bars of the game screens and the score report.
 menu_copy three_number_copy() {
     menu_copy c;
     c.level_group_names = {"three_number_level_menu", "four_number_level_menu", "five_number_level_menu"};
@@ -16,12 +19,12 @@ menu_copy three_number_copy() {
     c.scoring_menu_name = "Scoring_menu";
     c.instructions_menu_name = "Instructions_menu";
     c.basic_menu_name = "warmup_menu";
-    c.subtraction_caption = "Subtraction";
-    c.intermediate_caption = "Intermediate Warmup Game";
-    c.advanced_caption = "Advanced Warmup Game";
+    c.subtraction_caption = marked("Subtraction");
+    c.intermediate_caption = marked("Intermediate Warmup Game");
+    c.advanced_caption = marked("Advanced Warmup Game");
     c.has_combat = true;
-    c.time_trial_caption = "Time Trial Game";
-    c.tips_caption = "Game Tips";
+    c.time_trial_caption = marked("Time Trial Game");
+    c.tips_caption = marked("Game Tips");
     c.has_combat_instructions = true;
     c.has_no_solution_item = true;
     return c;
@@ -31,11 +34,11 @@ menu_copy four_number_copy() {
     menu_copy c = three_number_copy();
     c.level_group_names = {"three_number_game_level", "four_number_game_level", "five_number_game_level"};
     c.five_game_name = "Five_numberg";
-    c.intermediate_caption = "Intermediate Warm-up Game";
-    c.advanced_caption = "Advanced Warm-up Game";
+    c.intermediate_caption = marked("Intermediate Warm-up Game");
+    c.advanced_caption = marked("Advanced Warm-up Game");
     c.time_trial_name = "time_trial_menu";
-    c.tips_caption = "Puzzle Game Tips and Strategies";
-    c.advanced_instructions_caption = "Advanced Multiple Choice Warm-up Game ";
+    c.tips_caption = marked("Puzzle Game Tips and Strategies");
+    c.advanced_instructions_caption = marked("Advanced Multiple Choice Warm-up Game ");
     c.advanced_item_plays_musica = false;
     c.exit_ends_at_once = true;
     return c;
@@ -43,11 +46,11 @@ menu_copy four_number_copy() {
 
 menu_copy five_number_copy() {
     menu_copy c = three_number_copy();
-    c.intermediate_caption = "Intermediate Warm-up Game";
-    c.advanced_caption = "Advanced Warm-up Game";
+    c.intermediate_caption = marked("Intermediate Warm-up Game");
+    c.advanced_caption = marked("Advanced Warm-up Game");
     c.has_combat = false;
-    c.time_trial_caption = "Time Trial";
-    c.tips_caption = "Game Tips and Strategies";
+    c.time_trial_caption = marked("Time Trial");
+    c.tips_caption = marked("Game Tips and Strategies");
     c.puzzle_instructions_name = "puzzle_game_instructions";
     c.warmup_instructions_name = "multiple_choice_instructions";
     c.puzzle_overview_name = "puzzle_game_overview";
@@ -65,12 +68,12 @@ menu_copy warmup_copy() {
     c.scoring_menu_name = "scoring_menu";
     c.instructions_menu_name = "instructions_menu";
     c.basic_menu_name = "basic_menu";
-    c.subtraction_caption = "Subtraction Only";
+    c.subtraction_caption = marked("Subtraction Only");
     c.ten_problem_name = "Ten_Problem_Game_Menu";
     c.time_trial_name = "Time_Trial_Menu";
-    c.time_trial_caption = "Time Trial Game";
+    c.time_trial_caption = marked("Time Trial Game");
     c.tips_name = "suggestions_menu";
-    c.tips_caption = "Puzzle Game Tips and Strategies";
+    c.tips_caption = marked("Puzzle Game Tips and Strategies");
     c.puzzle_instructions_name = "puzzle_game_instructions_menu";
     c.warmup_instructions_name = "multiple_choice_instructions_menu";
     c.puzzle_overview_name = "puzzle_game_overview_menu";
@@ -94,8 +97,8 @@ std::string about_text() {
 }
 
 const menu_copy& menu_copy_for(menu_host host) {
-    static const menu_copy copies[] = {three_number_copy(), four_number_copy(), five_number_copy(), warmup_copy(),
-                                       score_report_copy()};
+    static const menu_copy copies[] = {three_number_copy(), four_number_copy(), five_number_copy(),
+                                       warmup_copy(), score_report_copy()};
     return copies[static_cast<int>(host)];
 }
 

@@ -5,6 +5,7 @@
 #include "ui/focus_frame.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
@@ -60,10 +61,10 @@ multple_choice_instructions_form::multple_choice_instructions_form(services& ser
     instructions_for_player->setFont(fitted(text_font, instructions_for_player->text(), text_box.size(),
                                             QFontInfo(text_font).pixelSize(), true));
     const QRect button_place{436, 398, 180, 34};
-    continue_button = waiting_button("continue_button", QStringLiteral("Continue"), button_place);
-    play_button = waiting_button("play_button", QStringLiteral("Play!!!"), button_place);
+    continue_button = waiting_button("continue_button", translated("Continue"), button_place);
+    play_button = waiting_button("play_button", translated("Play!!!"), button_place);
     show_answer_button =
-        waiting_button("show_answer_button", QStringLiteral("Show me the answer."), QRect(16, 398, 200, 34));
+        waiting_button("show_answer_button", translated("Show me the answer."), QRect(16, 398, 200, 34));
     second_ok_button = waiting_button("second_ok_button", QStringLiteral("OK"), QRect(236, 398, 100, 34));
 
     build_sample();
@@ -100,9 +101,9 @@ multple_choice_instructions_form::multple_choice_instructions_form(services& ser
 multple_choice_instructions_form::~multple_choice_instructions_form() = default;
 
 void multple_choice_instructions_form::build_sample() {
-    sample_problem_label = titled(
-        text_label("sample_problem_label", QStringLiteral("Sample Problem"), QRect(16, 126, 200, 22), 12), 12,
-        look::heading_blue);
+    sample_problem_label =
+        titled(text_label("sample_problem_label", translated("Sample Problem"), QRect(16, 126, 200, 22), 12),
+               12, look::heading_blue);
 
     // The highlights lie behind the squares they mark.
     for (std::size_t k = 0; k < yellow_cover.size(); ++k) {
@@ -145,7 +146,7 @@ void multple_choice_instructions_form::build_sample() {
     answer_square = std::make_unique<tutorial_square>(
         this, QStringLiteral("answer_square"), QStringLiteral("?"),
         QRect(402, given_top, square_side, square_side), answer_white, available_digits);
-    choices_label = titled(text_label("choices_label", QStringLiteral("Possible Solutions to Choose From"),
+    choices_label = titled(text_label("choices_label", translated("Possible Solutions to Choose From"),
                                       QRect(16, 226, 400, 24), 12),
                            12, look::heading_blue);
     for (int i = 0; i < choice_count; ++i) {

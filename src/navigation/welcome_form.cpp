@@ -3,18 +3,19 @@
 #include "navigation/routing.h"
 #include "ui/look.h"
 #include "ui/quit_question.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
 welcome_form::welcome_form(services& services_)
     : game_window(services_, screen_id::welcome_form, look::main_screen_size) {
-    welcome_label = new QLabel(QStringLiteral("Welcome, ") +
-                                   QString::fromStdString(s.state.player_first_name) + QStringLiteral("!!!"),
-                               this);
+    // TRANSLATORS: the welcome screen's heading; %1 is the player's first name, as they typed it.
+    welcome_label = new QLabel(translated_sentence("Welcome, %1!!!", {s.state.player_first_name}), this);
     welcome_label->setObjectName(QStringLiteral("welcome_label"));
     welcome_label->setFont(look::heading_font());
     look::set_text_colour(*welcome_label, look::heading_blue);
-    welcome_label->adjustSize();
+    // The face keeps its place beside the heading, inside the window, however long the name.
+    size_to_text_within(*welcome_label, look::main_screen_size.width() - 2 * 16 - 20 - 36);
     welcome_label->move(16, 10);
     welcome_face = new happy_face_image(this, 36);
     welcome_face->move(welcome_label->geometry().right() + 20,
@@ -22,61 +23,66 @@ welcome_form::welcome_form(services& services_)
 
     first_paragraph_label = look::wrapped_label(
         this, "first_paragraph_label",
-        QStringLiteral("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple "
-                       "Choice games before playing the Main Puzzle games."),
+        translated("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple "
+                   "Choice games before playing the Main Puzzle games."),
         QRect(16, 56, 600, 40), 10, Qt::AlignLeft | Qt::AlignVCenter);
 
     // The buttons leave room on their right for a happy face and "Try Me!" clear of the window's edge.
     const int text_width = 320, button_x = 340, button_w = 228, row_h = 52;
     int y = 104;
     third_paragraph_label = look::wrapped_label(
-        this, "third_paragraph_label", QStringLiteral("If you are still learning basic math, click here."),
+        this, "third_paragraph_label", translated("If you are still learning basic math, click here."),
         QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
-    basic_button = look::push_button(this, "basic_button", QStringLiteral("Basic Warm-up Game"),
+    basic_button = look::push_button(this, "basic_button", translated("Basic Warm-up Game"),
                                      QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
     second_paragraph_label =
         look::wrapped_label(this, "second_paragraph_label",
-                            QStringLiteral("If you have confidence in your basic Math skills, click here "
-                                           "for the Intermediate Multiple Choice Warm-up game."),
+                            translated("If you have confidence in your basic Math skills, click here "
+                                       "for the Intermediate Multiple Choice Warm-up game."),
                             QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
     intermediate_button =
-        look::push_button(this, "intermediate_button", QStringLiteral("Intermediate Warm-up Game"),
+        look::push_button(this, "intermediate_button", translated("Intermediate Warm-up Game"),
                           QRect(button_x, y + 10, button_w, 32));
     try_me_face = new happy_face_image(this, 26);
     try_me_face->move(button_x + button_w + 12, y + 2);
-    try_me_label = new QLabel(QStringLiteral("Try Me!"), this);
+    try_me_label = new QLabel(translated("Try Me!"), this);
     try_me_label->setObjectName(QStringLiteral("try_me_label"));
     QFont small_bold = look::text_font(8);
     small_bold.setBold(true);
     try_me_label->setFont(small_bold);
     look::set_text_colour(*try_me_label, look::heading_blue);
     try_me_label->setAlignment(Qt::AlignHCenter);
-    try_me_label->setGeometry(button_x + button_w + 2, y + 30, 46, 16);
+    // Centred under the face with room on both sides for a longer word than "Try Me!".
+    try_me_label->setGeometry(button_x + button_w + 2 - 9, y + 30, 64, 16);
     y += row_h + 4;
     Label2 = look::wrapped_label(
         this, "Label2",
-        QStringLiteral("If you would like a more difficult challenge, click here for the Advanced "
-                       "Multiple Choice Warm-up game."),
+        translated("If you would like a more difficult challenge, click here for the Advanced "
+                   "Multiple Choice Warm-up game."),
         QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
-    advanced_button = look::push_button(this, "advanced_button", QStringLiteral("Advanced Warm-up Game"),
+    advanced_button = look::push_button(this, "advanced_button", translated("Advanced Warm-up Game"),
                                         QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
-    Label1 = look::wrapped_label(this, "Label1",
-                                 QStringLiteral("Or to jump right into the Main games, click here."),
-                                 QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
-    main_game_command = look::push_button(this, "main_game_command", QStringLiteral("Main Puzzle Games"),
+    Label1 =
+        look::wrapped_label(this, "Label1", translated("Or to jump right into the Main games, click here."),
+                            QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    main_game_command = look::push_button(this, "main_game_command", translated("Main Puzzle Games"),
                                           QRect(button_x, y + 10, button_w, 32));
     y += row_h + 4;
-    Label3 =
-        look::wrapped_label(this, "Label3", QStringLiteral("Want to learn more about first?  Click here."),
-                            QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
-    grand_overview_button = look::push_button(this, "grand_overview_button", QStringLiteral("Grand Overview"),
+    Label3 = look::wrapped_label(this, "Label3", translated("Want to learn more about first?  Click here."),
+                                 QRect(16, y, text_width, row_h), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    grand_overview_button = look::push_button(this, "grand_overview_button", translated("Grand Overview"),
                                               QRect(button_x, y + 10, button_w, 32));
     overview_face = new happy_face_image(this, 26);
     overview_face->move(button_x + button_w + 12, y + 13);
 
-    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 398, 100, 32));
+    exit_command = look::push_button(this, "exit_command", translated("Exit"), QRect(512, 398, 100, 32));
+
+    for (QPushButton* button : {basic_button, intermediate_button, advanced_button, main_game_command,
+                                grand_overview_button, exit_command})
+        shrink_to_fit(*button);
+    shrink_to_fit(*try_me_label);
 
     enable_if_reachable(basic_button, screen_id::basic_warmup_selection_form);
     enable_if_reachable(intermediate_button, screen_id::multple_choice_instructions_form);

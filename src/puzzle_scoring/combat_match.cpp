@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/number_text.h"
+#include "foundation/sentence.h"
+#include "foundation/translation.h"
 #include "puzzle_scoring/claims.h"
 #include "puzzle_scoring/time_bonus.h"
 
@@ -19,8 +21,9 @@ int elapsed(double now, double since) {
 }
 
 // Countdowns stop at 0: the tick that passes the limit settles the turn at once.
-std::string countdown_caption(std::string_view words, int limit, int seconds) {
-    return std::string(words) + plain_text(std::max(0, limit - seconds));
+// `pattern` is "Time Left %1" or "Steal Time %1", already translated.
+std::string countdown_caption(const char* pattern, int limit, int seconds) {
+    return sentence(pattern, {plain_text(std::max(0, limit - seconds))});
 }
 
 // Out for the rest of the problem: grey labels, no instruction, no frame.
@@ -31,29 +34,33 @@ void put_out(combat_side& s) {
 } // namespace
 
 std::string_view instructions_caption(combat_player who) {
-    return who == combat_player::p ? "P Player - if you see the answer, press the \"P\" key. "
-                                   : "Q Player - if you see the answer, press the \"Q\" key. ";
+    // TRANSLATORS: a two-player game's instruction under each player's panel; the players are called P and Q
+    // after the keys they press. Keep the blank at the end.
+    return who == combat_player::p ? translate("P Player - if you see the answer, press the \"P\" key. ")
+                                   : translate("Q Player - if you see the answer, press the \"Q\" key. ");
 }
 
 std::string_view buzz_prompt(combat_player who) {
     // The two prompts differ by a word, as they always have.
-    return who == combat_player::p ? "Player P please click on first number of your solution."
-                                   : "Player Q please click on the first number of your solution.";
+    return who == combat_player::p ? translate("Player P please click on first number of your solution.")
+                                   : translate("Player Q please click on the first number of your solution.");
 }
 
 std::string too_long_prompt(combat_player who) {
-    return who == combat_player::p ? "Sorry, Player P, you took too long to answer."
-                                   : "Sorry, Player Q, you took too long to answer.";
+    return who == combat_player::p ? translate("Sorry, Player P, you took too long to answer.")
+                                   : translate("Sorry, Player Q, you took too long to answer.");
 }
 
 std::string_view steal_prompt(combat_player who) {
     return who == combat_player::p
-               ? "Oops, there is an answer.  Player P, press the \"P\" key if you see it."
-               : "Oops, there is an answer.  Player Q, press the \"Q\" key if you see it.";
+               ? translate("Oops, there is an answer.  Player P, press the \"P\" key if you see it.")
+               : translate("Oops, there is an answer.  Player Q, press the \"Q\" key if you see it.");
 }
 
 std::string status_points_caption(combat_player who, int points) {
-    return (who == combat_player::p ? "P's Score  " : "Q's Score  ") + plain_text(points);
+    // TRANSLATORS: each player's points in the status bar; %1 is the number.
+    return sentence(who == combat_player::p ? translate("P's Score  %1") : translate("Q's Score  %1"),
+                    {plain_text(points)});
 }
 
 std::optional<combat_player> combat_match::answering() const {
@@ -97,7 +104,7 @@ combat_turn combat_match::key(char typed, double now) {
     for (combat_side& s : sides_)
         s.instruction_shown = false;
     buzz_time_ = now;
-    countdown_ = countdown_caption("Time Left ", seconds_to_first_number, 0);
+    countdown_ = countdown_caption(translate("Time Left %1"), seconds_to_first_number, 0);
 
     turn.squares_clickable = true;
     turn.prompt = std::string(buzz_prompt(*who));
@@ -115,7 +122,7 @@ combat_turn combat_match::tick(double now, bool wrong_mark_showing) {
     combat_turn turn;
     if (phase_ == combat_phase::steal) {
         const int e = elapsed(now, steal_start_);
-        countdown_ = countdown_caption("Steal Time ", seconds_to_steal, e);
+        countdown_ = countdown_caption(translate("Steal Time %1"), seconds_to_steal, e);
         if (e > seconds_to_steal) {
             // Nobody loses a point: the player who waited is simply out too.
             for (combat_side& s : sides_)
@@ -132,12 +139,12 @@ combat_turn combat_match::tick(double now, bool wrong_mark_showing) {
     }
     if (!side(*who).started) {
         const int e = elapsed(now, buzz_time_);
-        countdown_ = countdown_caption("Time Left ", seconds_to_first_number, e);
+        countdown_ = countdown_caption(translate("Time Left %1"), seconds_to_first_number, e);
         if (e > seconds_to_first_number) return miss(combat_miss::too_long, now);
         return turn;
     }
     const int e = elapsed(now, answer_start_);
-    countdown_ = countdown_caption("Time Left ", seconds_to_finish, e);
+    countdown_ = countdown_caption(translate("Time Left %1"), seconds_to_finish, e);
     if (e <= seconds_to_finish) return turn;
     // A wrong-step mark left unclicked counts as clicked: one miss, not a time-out on top of it.
     turn = miss(wrong_mark_showing ? combat_miss::wrong_step : combat_miss::too_long, now);
@@ -167,7 +174,7 @@ combat_turn combat_match::miss(combat_miss why, double now) {
         waiting.grey = false;
         phase_ = combat_phase::steal;
         steal_start_ = now;
-        countdown_ = countdown_caption("Steal Time ", seconds_to_steal, 0);
+        countdown_ = countdown_caption(translate("Steal Time %1"), seconds_to_steal, 0);
     } else {
         close(turn);
     }

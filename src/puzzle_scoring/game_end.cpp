@@ -1,7 +1,9 @@
 #include "puzzle_scoring/game_end.h"
 
 #include "foundation/number_text.h"
+#include "foundation/sentence.h"
 #include "foundation/services.h"
+#include "foundation/translation.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {
@@ -38,11 +40,14 @@ std::string hint_bonus::new_score_caption() const {
 }
 
 std::string well_done_caption(const std::string& name) {
-    return "Well Done, " + name + "!!! ";
+    // TRANSLATORS: over the puzzle board at a game's end; %1 is the player's first name (or "Player P" in a
+    // two-player game). Keep the blank at the end.
+    return sentence(translate("Well Done, %1!!! "), {name});
 }
 
 std::string bonus_congratulations_caption(const std::string& first_name) {
-    return "Congratulations, " + first_name + "!!!";
+    // TRANSLATORS: a game finished with no hint; %1 is the player's first name.
+    return sentence(translate("Congratulations, %1!!!"), {first_name});
 }
 
 namespace {
@@ -50,7 +55,8 @@ namespace {
 std::string caption_for_next_problem(int game_level, problem_ending how) {
     // After a solved problem the three- and five-number screens write the caption with a trailing blank.
     const bool trailing_blank = how == problem_ending::solved && puzzle_size_of(game_level) != 4;
-    return trailing_blank ? "Next Problem " : "Next Problem";
+    // TRANSLATORS: the start button's caption between problems; keep the blank at the end.
+    return trailing_blank ? translate("Next Problem ") : translate("Next Problem");
 }
 
 } // namespace
@@ -67,20 +73,23 @@ game_end end_of_problem(puzzle_score& score, const game_progress& progress, prob
     }
 
     if (score.mode == game_mode::combat) {
-        end.start_caption = "Play Again";
-        end.prompt = "Click on the Play Again button to start another game.";
-        end.well_done = well_done_caption(progress.p_score < progress.q_score ? "Player Q" : "Player P");
+        end.start_caption = translate("Play Again");
+        end.prompt = translate("Click on the Play Again button to start another game.");
+        // TRANSLATORS: the winner of a two-player game, who plays with the P or the Q key.
+        end.well_done = well_done_caption(progress.p_score < progress.q_score ? translate("Player Q")
+                                                                              : translate("Player P"));
         end.show_game_over = true;
         end.sounds.push_back(sound_cue::play(sound::cheer));
         return end;
     }
 
-    end.start_caption = "show scores";
+    end.start_caption = translate("show scores");
     if (score.mode == game_mode::time_trial && !score.hints_used) {
         const int s = score.game_total;
         end.bonus = hint_bonus{s, no_hint_bonus(s), s + no_hint_bonus(s)};
         score.game_total = end.bonus->new_score;
-        score.total_caption = "Total Score " + signed_text(score.game_total);
+        // TRANSLATORS: %1 is the score with a blank or a minus sign before it.
+        score.total_caption = sentence(translate("Total Score %1"), {signed_text(score.game_total)});
         end.sounds.push_back(sound_cue::play(sound::applause));
     } else {
         end.show_game_over = true;

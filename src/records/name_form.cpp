@@ -7,18 +7,19 @@
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/quit_question.h"
+#include "ui/translated.h"
 
 namespace quorvel {
 
 name_form::name_form(services& services_)
     : game_window(services_, screen_id::name_form, look::main_screen_size) {
     const auto centred = Qt::AlignCenter;
-    Label1_1 = look::wrapped_label(this, "Label1_1", QStringLiteral("Welcome to Quorvel"),
-                                   QRect(20, 14, 592, 40), 11, centred);
+    Label1_1 = look::wrapped_label(this, "Label1_1", translated("Welcome to Quorvel"), QRect(20, 14, 592, 40),
+                                   11, centred);
     Label1_1->setFont(look::heading_font());
     look::set_text_colour(*Label1_1, look::heading_blue);
-    Label1_0 = look::wrapped_label(this, "Label1_0", QStringLiteral("Please Sign In"), QRect(20, 54, 592, 32),
-                                   11, centred);
+    Label1_0 = look::wrapped_label(this, "Label1_0", translated("Please Sign In"), QRect(20, 54, 592, 32), 11,
+                                   centred);
     QFont sub = look::heading_font();
     sub.setPointSize(15);
     Label1_0->setFont(sub);
@@ -26,26 +27,25 @@ name_form::name_form(services& services_)
 
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     Label2 = look::wrapped_label(
-        this, "Label2",
-        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
+        this, "Label2", translated("First time players, please type your name.  When you're done, click OK."),
         QRect(30, 100, 572, 44), 11, left);
     player_name_textbox = new QLineEdit(this);
     player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
     player_name_textbox->setFont(look::text_font(13));
     player_name_textbox->setGeometry(30, 150, 430, 32);
-    player_name_textbox->setAccessibleName(QStringLiteral("New player's name"));
+    player_name_textbox->setAccessibleName(translated("New player's name"));
     player_name_textbox->setAccessibleDescription(Label2->text());
-    ok_button = look::push_button(this, "ok_button", QStringLiteral("OK"), QRect(476, 150, 90, 32));
+    ok_button = look::push_button(this, "ok_button", translated("OK"), QRect(476, 150, 90, 32));
     ok_button->setEnabled(false);
 
-    Label3 = look::wrapped_label(this, "Label3",
-                                 QStringLiteral("Otherwise, please select your name from the list."),
-                                 QRect(30, 200, 572, 24), 11, left);
+    Label3 =
+        look::wrapped_label(this, "Label3", translated("Otherwise, please select your name from the list."),
+                            QRect(30, 200, 572, 24), 11, left);
     player_name_list = new QListWidget(this);
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setFont(look::text_font(12));
     player_name_list->setGeometry(30, 230, 430, 190);
-    player_name_list->setAccessibleName(QStringLiteral("Returning players"));
+    player_name_list->setAccessibleName(translated("Returning players"));
     player_name_list->setAccessibleDescription(Label3->text());
     player_name_list->installEventFilter(this);
     // A long list fills in one go, sorted once as a person reads a list (the list box's own sort would put
@@ -57,7 +57,7 @@ name_form::name_form(services& services_)
         names.append(QString::fromStdString(name));
     player_name_list->addItems(names);
 
-    exit_command = look::push_button(this, "exit_command", QStringLiteral("Exit"), QRect(512, 388, 100, 36));
+    exit_command = look::push_button(this, "exit_command", translated("Exit"), QRect(512, 388, 100, 36));
 
     connect(player_name_textbox, &QLineEdit::textChanged, this, [this] { ok_button->setEnabled(true); });
     connect(player_name_textbox, &QLineEdit::returnPressed, this, &name_form::on_ok);

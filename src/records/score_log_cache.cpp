@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/translation.h"
+
 namespace quorvel {
 
 namespace {
@@ -33,7 +35,7 @@ std::size_t after_last_line_end(std::string_view bytes) {
 }
 
 log_outcome unread(const std::string& reason) {
-    return told_plainly("The scores of earlier games could not be read.", reason);
+    return told_plainly(translate("The scores of earlier games could not be read."), reason);
 }
 
 } // namespace

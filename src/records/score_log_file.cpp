@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <unordered_set>
 
+#include "foundation/sentence.h"
+#include "foundation/translation.h"
 #include "navigation/menu_rules.h"
 #include "records/player_names.h"
 #include "records/score_log_cache.h"
@@ -316,11 +318,11 @@ log_outcome not_a_file(const std::filesystem::path& file) {
 }
 
 log_outcome unopened(const log_outcome& why) {
-    return told_plainly("The score log could not be opened.", why.error);
+    return told_plainly(translate("The score log could not be opened."), why.error);
 }
 
 log_outcome unsaved(const log_outcome& why) {
-    return told_plainly("The score log could not be written.", why.error);
+    return told_plainly(translate("The score log could not be written."), why.error);
 }
 
 // Closes the descriptor on every way out.
@@ -438,10 +440,10 @@ namespace {
 
 log_outcome lock_failure(const std::filesystem::path& file, int error, std::chrono::milliseconds limit) {
     if (error == ETIMEDOUT)
-        return told_plainly("Another game is still saving to the score log.",
+        return told_plainly(translate("Another game is still saving to the score log."),
                             named(file) + " stayed locked by another game for " +
                                 std::to_string(limit.count()) + " ms; this game's record was not written");
-    return told_plainly("The score log could not be locked, so nothing was written to it.",
+    return told_plainly(translate("The score log could not be locked, so nothing was written to it."),
                         named(file) + " could not be locked (fcntl F_OFD_SETLKW): " + std::strerror(error) +
                             "; the folder's server must keep byte-range locks");
 }
@@ -542,8 +544,16 @@ log_contents score_log_file::read_all() const {
         return parser.finish();
     } catch (const std::exception&) { // memory ran out: keep what was read, and say that it is not all
         auto contents = parser.take_so_far();
-        contents.outcome = {false, named(file_) + " is too large to read whole: only its first " +
-                                       std::to_string(contents.records.size()) + " games were read."};
+        const auto read = contents.records.size();
+        // TRANSLATORS: told in a message box; %1 is the log's file with its folder, %2 how many games were
+        // read.
+        contents.outcome = {false,
+                            sentence(translate_plural("The score log %1 is too large to read whole: only its "
+                                                      "first %2 game was read.",
+                                                      "The score log %1 is too large to read whole: only its "
+                                                      "first %2 games were read.",
+                                                      read),
+                                     {file_.string(), std::to_string(read)})};
         return contents;
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/number_text.h"
 #include "foundation/sentence.h"
 #include "foundation/shared_state.h"
+#include "foundation/translation.h"
 #include "navigation/routing.h"
 #include "puzzle_scoring/time_bonus.h"
 
@@ -42,8 +43,10 @@ constexpr std::array<ladder_step, rank_count> time_trial_ladder = {{
     {1250, "  1250   EINSTEIN"},
 }};
 
+// TRANSLATORS: the ranks a player is promoted to, in capitals as in the rank ladder.
 constexpr std::array<std::string_view, rank_count> promotion_names = {
-    "NOVICE", "PLAYER", "VETERAN", "CALCULATOR", "MATH PRO", "MATH WHIZ", "MATH GENIUS", "EINSTEIN"};
+    marked("NOVICE"),   marked("PLAYER"),    marked("VETERAN"),     marked("CALCULATOR"),
+    marked("MATH PRO"), marked("MATH WHIZ"), marked("MATH GENIUS"), marked("EINSTEIN")};
 
 const std::array<ladder_step, rank_count>& ladder_of(bool time_trial) {
     return time_trial ? time_trial_ladder : ten_problem_ladder;
@@ -112,57 +115,81 @@ score_report report_of_scores(std::vector<int> scores, bool time_trial, int last
 }
 
 box_captions this_game_captions(bool saved) {
-    return saved ? box_captions{"THIS", "GAME"} : box_captions{"THIS GAME", "NOT SAVED"};
+    // TRANSLATORS: the score report's box for the game just played, on two short lines in capitals.
+    return saved ? box_captions{translate("THIS"), translate("GAME")}
+                 : box_captions{translate("THIS GAME"), translate("NOT SAVED")};
 }
 
 std::string best_scores_caption(const std::vector<int>& best_scores) {
-    std::string caption = "Your Highest Scores:  ";
+    std::string scores;
     for (int score : best_scores)
-        caption += ' ' + plain_text(score) + "   ";
-    return caption;
+        scores += ' ' + plain_text(score) + "   ";
+    // TRANSLATORS: %1 is the list of the player's best scores; keep the two blanks before it.
+    return sentence(translate("Your Highest Scores:  %1"), {scores});
 }
 
 std::string last_games_caption(int last_games) {
-    return "YOUR LAST " + signed_text(last_games) + (last_games == 1 ? " GAME" : " GAMES");
+    // TRANSLATORS: a heading of the score report's ranks, in capitals; %1 is the number with a blank before
+    // it.
+    return sentence(
+        translate_plural("YOUR LAST %1 GAME", "YOUR LAST %1 GAMES", static_cast<unsigned long>(last_games)),
+        {signed_text(last_games)});
 }
 
 std::string rank_for_last_games_caption(int last_games) {
-    return "For Your Last " + signed_text(last_games) + (last_games == 1 ? " Game" : " Games");
+    // TRANSLATORS: under the rank ladder; %1 is the number with a blank before it.
+    return sentence(translate_plural("For Your Last %1 Game", "For Your Last %1 Games",
+                                     static_cast<unsigned long>(last_games)),
+                    {signed_text(last_games)});
 }
 
 report_game_names report_game_names_for(int game_level) {
     if (is_puzzle_level(game_level)) {
         const auto size = std::to_string(puzzle_size_of(game_level));
-        return {size + " Numbers Game", " LEVEL" + signed_text(level_within_size(game_level)),
-                size + " Numbers Puzzle Game"};
+        // TRANSLATORS: the score report's names of a puzzle game; %1 is 3, 4 or 5, the level's %1 is 1 to 4
+        // with a blank before it.
+        return {sentence(translate("%1 Numbers Game"), {size}),
+                sentence(translate(" LEVEL%1"), {signed_text(level_within_size(game_level))}),
+                sentence(translate("%1 Numbers Puzzle Game"), {size})};
     }
     switch (game_level) {
     case 0:
-        return {"Warm-up Game", "Advanced", "Warm-up Game"};
+        return {translate("Warm-up Game"), translate("Advanced"), translate("Warm-up Game")};
     case -1:
-        return {"Warm-up Game", "Intermediate ", "Intermediate Warm-up Game"};
+        return {translate("Warm-up Game"), translate("Intermediate "),
+                translate("Intermediate Warm-up Game")};
     case -2:
-        return {"Basic Warm-up Game", " Addition", "Basic Warm-up Game  - Addition"};
+        return {translate("Basic Warm-up Game"), translate(" Addition"),
+                translate("Basic Warm-up Game  - Addition")};
     case -3:
-        return {"Basic Warm-up Game", " Subtraction", "Basic Warm-up Game  - Subtraction"};
+        return {translate("Basic Warm-up Game"), translate(" Subtraction"),
+                translate("Basic Warm-up Game  - Subtraction")};
     case -4:
-        return {"Basic Warm-up Game", " Multiplication", "Basic Warm-up Game  - Multiplication"};
+        return {translate("Basic Warm-up Game"), translate(" Multiplication"),
+                translate("Basic Warm-up Game  - Multiplication")};
     case -5:
-        return {"Basic Warm-up Game", " Division", "Basic Warm-up Game  - Division"};
+        return {translate("Basic Warm-up Game"), translate(" Division"),
+                translate("Basic Warm-up Game  - Division")};
     default:
         return {};
     }
 }
 
 std::string report_window_caption(int game_level, bool time_trial, const std::string& first_name) {
-    return "Quorvel / " + report_game_names_for(game_level).game + " / " +
-           (time_trial ? "Time Trial Game" : "Ten Problem Game") + " / " + first_name + " Playing";
+    // TRANSLATORS: the score report's window title: %1 the game ("4 Numbers Game"), %2 the mode ("Time Trial
+    // Game"), %3 the player's first name.
+    return sentence(translate("Quorvel / %1 / %2 / %3 Playing"),
+                    {report_game_names_for(game_level).game,
+                     time_trial ? translate("Time Trial Game") : translate("Ten Problem Game"), first_name});
 }
 
 promotion_texts promotion_texts_for(const score_report& report, const std::string& first_name) {
-    return {"Congratulations, " + first_name + "!!!!",
-            "Your old rank was " + std::string(promotion_name(report.previous_rank)) + ".",
-            "Your new rank is " + std::string(promotion_name(report.average_rank)) + "."};
+    // TRANSLATORS: the promotion box: %1 the player's first name; then the ranks, as in the rank ladder.
+    return {
+        sentence(translate("Congratulations, %1!!!!"), {first_name}),
+        sentence(translate("Your old rank was %1."),
+                 {translate(promotion_name(report.previous_rank).data())}),
+        sentence(translate("Your new rank is %1."), {translate(promotion_name(report.average_rank).data())})};
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "records/sign_in.h"
 
+#include "foundation/sentence.h"
+#include "foundation/translation.h"
 #include "navigation/routing.h"
 #include "records/player_names.h"
 
@@ -8,15 +10,17 @@ namespace quorvel {
 std::optional<name_refusal> check_new_name(const std::string& typed,
                                            const std::vector<std::string>& known_names) {
     const std::string name = trimmed_name(typed);
-    if (name.empty()) return name_refusal{"Name", "You must enter your name to play!"};
+    // TRANSLATORS: the titles and texts of the boxes that refuse a name at sign-in.
+    if (name.empty()) return name_refusal{translate("Name"), translate("You must enter your name to play!")};
     if (!sign_in_takes_name(name))
-        return name_refusal{"Name", "Sorry, a name cannot contain quotation marks or control characters."};
+        return name_refusal{translate("Name"),
+                            translate("Sorry, a name cannot contain quotation marks or control characters.")};
     const std::string key = look_alike_key(name);
     for (const auto& known : known_names) {
         if (look_alike_key(known) == key)
-            return name_refusal{"Name Error",
-                                "Sorry, your first name is already being used by another player.  "
-                                "Please enter your first and last name."};
+            return name_refusal{translate("Name Error"),
+                                translate("Sorry, your first name is already being used by another player.  "
+                                          "Please enter your first and last name.")};
     }
     return std::nullopt;
 }

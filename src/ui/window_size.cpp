@@ -1,19 +1,13 @@
 #include "ui/window_size.h"
 
-#include <QSettings>
+#include "ui/player_settings.h"
+
 #include <QtGlobal>
 #include <memory>
 
 namespace quorvel {
 
 namespace {
-
-// The player's own settings file: ~/.config/quorvel/quorvel.ini unless XDG_CONFIG_HOME says otherwise. No
-// QApplication is needed to name it, so the size can be read before one exists.
-std::unique_ptr<QSettings> player_settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvel"),
-                                       QStringLiteral("quorvel"));
-}
 
 QString key() {
     return QString::fromLatin1(window_size_key.data(), static_cast<qsizetype>(window_size_key.size()));

@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include "foundation/number_text.h"
+#include "foundation/sentence.h"
 #include "foundation/services.h"
 #include "foundation/time_trial_suggestion.h"
+#include "foundation/translation.h"
 #include "puzzle_scoring/time_bonus.h"
 
 namespace quorvel {
+
+namespace {
+
+// TRANSLATORS: a problem's worth; %1 is the score with a blank before it.
+std::string score_caption(int score) {
+    return sentence(translate("Score %1"), {signed_text(score)});
+}
+
+} // namespace
 
 namespace {
 
@@ -31,10 +42,14 @@ warmup_game::warmup_game(shared_state& state)
     state.time_trial_seconds = warmup_time_trial_seconds;
     choice_ = game_choice_from(state, false);
 
-    view_.window_title =
-        "Quorvel / " + std::string(kind_.title_part) + " / " + state.player_first_name + " Playing";
-    view_.game_level_label = "Level " + signed_text(kind_.level_number);
-    view_.well_done = "Well Done, " + state.player_first_name + "!!!";
+    // TRANSLATORS: the warm-up's window title: %1 the game ("Intermediate Multiple Choice Warm-up Game"), %2
+    // the player's first name.
+    view_.window_title = sentence(translate("Quorvel / %1 / %2 Playing"),
+                                  {translate(kind_.title_part.data()), state.player_first_name});
+    // TRANSLATORS: the warm-up's level (1 to 3); %1 is the number with a blank before it.
+    view_.game_level_label = sentence(translate("Level %1"), {signed_text(kind_.level_number)});
+    // TRANSLATORS: at the warm-up game's end; %1 is the player's first name.
+    view_.well_done = sentence(translate("Well Done, %1!!!"), {state.player_first_name});
 }
 
 void warmup_game::set_instruction(std::string text, instruction_style style) {
@@ -68,15 +83,16 @@ warmup_game::start_result warmup_game::click_start(double now, random_source& ra
     view_.choices_clickable = false;
     view_.correct_shown = false;
     if (!choice_.time_trial())
-        view_.problem_number_label = "Problem " + signed_text(problem_count_) + " of 10";
+        // TRANSLATORS: %1 is the problem's number (1 to 10) with a blank before it.
+        view_.problem_number_label = sentence(translate("Problem %1 of 10"), {signed_text(problem_count_)});
     view_.problem_number_shown = true;
     view_.start_shown = false;
 
-    view_.time_bonus = "Time Bonus 25";
+    view_.time_bonus = translate("Time Bonus 25");
     // Shown from the start, so that a problem whose first tick comes late never shows the last one's score.
-    view_.score_label = "Score " + signed_text(100);
+    view_.score_label = score_caption(100);
     problem_start_time_ = now;
-    set_instruction(std::string(kind_.instruction), instruction_style::guidance);
+    set_instruction(translate(kind_.instruction.data()), instruction_style::guidance);
     view_.busy = true;
     problem_score_ = 100;
     time_bonus_points_ = 0;
@@ -100,7 +116,7 @@ warmup_game::start_result warmup_game::click_start(double now, random_source& ra
 
     // The click after the last problem sets one up like any other, then the game is over.
     if (choice_.time_trial() ? time_used_ >= choice_.time_trial_seconds : problem_count_ >= 11) {
-        if (choice_.time_trial()) view_.problem_number_label = "Time Left 0";
+        if (choice_.time_trial()) view_.problem_number_label = translate("Time Left 0");
         result.game_over = true;
     }
     return result;
@@ -141,8 +157,8 @@ sound_cues warmup_game::click_square(int square, bool sound_on, random_source& r
     const bool given = square < first_choice_square;
     if (given || !view_.choices_clickable) {
         sounds.push_back(sound_cue::beep());
-        say_after_click(given ? not_a_given_number_text : wait_for_choices_text, instruction_style::warning,
-                        now);
+        say_after_click(translate(given ? not_a_given_number_text : wait_for_choices_text),
+                        instruction_style::warning, now);
         return sounds;
     }
     sounds.push_back(sound_cue::play(sound::Musica));
@@ -165,15 +181,15 @@ sound_cues warmup_game::click_square(int square, bool sound_on, random_source& r
 
 sound_cues warmup_game::click_sign(double now) {
     const instruction_style style = view_.style;
-    say_after_click(not_a_sign_text, style, now);
+    say_after_click(translate(not_a_sign_text), style, now);
     return {sound_cue::beep_always()};
 }
 
 void warmup_game::wrong_answer(int square, sound_cues& sounds) {
     problem_score_ = halved(problem_score_);
     time_bonus_points_ = 0;
-    view_.time_bonus = "Time Bonus 0";
-    view_.score_label = "Score " + signed_text(problem_score_);
+    view_.time_bonus = translate("Time Bonus 0");
+    view_.score_label = score_caption(problem_score_);
     wrong_answer_given_ = true;
     problem_unsolved_ = true;
     sounds.push_back(sound_cue::play(sound::m_error));
@@ -191,7 +207,7 @@ void warmup_game::right_answer(sound_cues& sounds, double now) {
     view_.total_shown = true;
     problem_unsolved_ = false;
     view_.correct_shown = true;
-    say_after_click(next_problem_text, instruction_style::guidance, now);
+    say_after_click(translate(next_problem_text), instruction_style::guidance, now);
     hide_choices();
     answer_operation_ = identify_operation(problem_.correct_answer, problem_.first, problem_.second);
     if (answer_operation_) centre_sign(*answer_operation_, false);
@@ -203,7 +219,7 @@ void warmup_game::advanced_find(int square, bool sound_on, random_source& random
     const int value = view_.square_value[static_cast<std::size_t>(square)];
     view_.total_shown = true;
     ++found_count_;
-    say_after_click(another_solution_text, instruction_style::guidance, now);
+    say_after_click(translate(another_solution_text), instruction_style::guidance, now);
     view_.square_shown[static_cast<std::size_t>(square)] = false;
     view_.red_cross[static_cast<std::size_t>(square)] = false;
     if (found_count_ == 1) view_.chalk_board_shown = true;
@@ -228,7 +244,7 @@ void warmup_game::advanced_find(int square, bool sound_on, random_source& random
     problem_unsolved_ = false;
     view_.correct_shown = true;
     if (sound_on) sounds.push_back(sound_cue::play(praise_sound(random)));
-    say_after_click(next_problem_text, instruction_style::guidance, now);
+    say_after_click(translate(next_problem_text), instruction_style::guidance, now);
     hide_choices();
 }
 
@@ -239,7 +255,7 @@ warmup_game::tick_result warmup_game::tick1(double now, int hint_delay_seconds) 
     if (!problem_open_) return result;
     view_.choices_clickable = true;
     if (now >= click_message_until_)
-        set_instruction(std::string(kind_.instruction), instruction_style::guidance);
+        set_instruction(translate(kind_.instruction.data()), instruction_style::guidance);
     view_.busy = false;
     view_.score_shown = true;
     view_.time_bonus_shown = true;
@@ -254,7 +270,8 @@ warmup_game::tick_result warmup_game::tick1(double now, int hint_delay_seconds) 
 
     if (choice_.time_trial()) {
         const int left = choice_.time_trial_seconds - time_used_ - seconds;
-        view_.problem_number_label = "Time Left" + signed_text(std::max(left, 0));
+        // TRANSLATORS: seconds left in a time trial; %1 is the number with a blank before it.
+        view_.problem_number_label = sentence(translate("Time Left%1"), {signed_text(std::max(left, 0))});
     }
 
     if (!wrong_answer_given_) {
@@ -262,8 +279,9 @@ warmup_game::tick_result warmup_game::tick1(double now, int hint_delay_seconds) 
         time_bonus_points_ = elapsed < bonus_window_seconds
                                  ? round_half_even(bonus_per_second * (bonus_window_seconds - elapsed))
                                  : 0;
-        view_.time_bonus = "Time Bonus " + signed_text(time_bonus_points_);
-        view_.score_label = "Score " + signed_text(100 + time_bonus_points_);
+        // TRANSLATORS: %1 is the bonus with a blank before it.
+        view_.time_bonus = sentence(translate("Time Bonus %1"), {signed_text(time_bonus_points_)});
+        view_.score_label = score_caption(100 + time_bonus_points_);
     }
 
     if (!problem_unsolved_) close_problem(now, result);
@@ -275,7 +293,8 @@ void warmup_game::close_problem(double now, tick_result& result) {
     // Every problem counts at least a second, so a time trial always ends.
     time_used_ += std::max(1, whole_seconds(now - problem_start_time_));
     game_total_ += problem_score_ + time_bonus_points_;
-    view_.total_game_score_label = "Total Score " + signed_text(game_total_);
+    // TRANSLATORS: %1 is the score with a blank (or a minus sign) before it.
+    view_.total_game_score_label = sentence(translate("Total Score %1"), {signed_text(game_total_)});
 
     view_.start_small = true;
     view_.start_shown = true;
@@ -285,11 +304,11 @@ void warmup_game::close_problem(double now, tick_result& result) {
     }
     const bool goes_on = choice_.time_trial() ? time_used_ < choice_.time_trial_seconds : problem_count_ < 10;
     if (goes_on) {
-        view_.start_caption = "Next Problem";
+        view_.start_caption = translate("Next Problem");
         return;
     }
-    view_.start_caption = "show scores";
-    set_instruction(show_scores_text, instruction_style::guidance);
+    view_.start_caption = translate("show scores");
+    set_instruction(translate(show_scores_text), instruction_style::guidance);
     if (!kind_.advanced()) view_.chalk_board_shown = true;
     view_.game_over_shown = true;
     game_over_ticks_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/translation.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -30,12 +32,14 @@ struct chalk_row {
 
 enum class instruction_style { guidance, warning }; // transparent, or on yellow
 
-inline constexpr const char* wait_for_choices_text = "Please wait until all choices are visible.";
-inline constexpr const char* not_a_given_number_text = "Please click one of the five purple squares.";
-inline constexpr const char* not_a_sign_text = "Please click on one of the purple squares.";
-inline constexpr const char* next_problem_text = "Please click on next problem button.";
-inline constexpr const char* another_solution_text = "CORRECT !!! Now click on another solution.";
-inline constexpr const char* show_scores_text = "Now click on the show scores button to see your results.";
+// TRANSLATORS: the warm-up's instruction line, over the problem, after a click.
+inline constexpr const char* wait_for_choices_text = marked("Please wait until all choices are visible.");
+inline constexpr const char* not_a_given_number_text = marked("Please click one of the five purple squares.");
+inline constexpr const char* not_a_sign_text = marked("Please click on one of the purple squares.");
+inline constexpr const char* next_problem_text = marked("Please click on next problem button.");
+inline constexpr const char* another_solution_text = marked("CORRECT !!! Now click on another solution.");
+inline constexpr const char* show_scores_text =
+    marked("Now click on the show scores button to see your results.");
 
 // A time trial lasts one minute.
 inline constexpr int warmup_time_trial_seconds = 60;

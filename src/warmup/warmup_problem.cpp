@@ -4,24 +4,27 @@
 #include <utility>
 
 #include "foundation/services.h"
+#include "foundation/translation.h"
 
 namespace quorvel {
 
 namespace {
 
+// TRANSLATORS: the warm-ups' window titles and their instructions, over the problem.
 constexpr std::string_view all_four_instruction =
-    "Use addition, subtraction, multiplication, or division  to solve.";
+    marked("Use addition, subtraction, multiplication, or division  to solve.");
 
 const std::array<warmup_kind, 6> kinds{{
-    {0, "Advanced Warm-up Game", all_four_instruction, std::nullopt, 3},
-    {-1, "Intermediate Multiple Choice Warm-up Game", all_four_instruction, std::nullopt, 2},
-    {-2, "Basic Multiple Choice Warm-up Game - Addition", "Use addition to solve.", step_operation::plus, 1},
-    {-3, "Basic Multiple Choice Warm-up Game - Subtraction", "Use subtraction to solve.",
+    {0, marked("Advanced Warm-up Game"), all_four_instruction, std::nullopt, 3},
+    {-1, marked("Intermediate Multiple Choice Warm-up Game"), all_four_instruction, std::nullopt, 2},
+    {-2, marked("Basic Multiple Choice Warm-up Game - Addition"), marked("Use addition to solve."),
+     step_operation::plus, 1},
+    {-3, marked("Basic Multiple Choice Warm-up Game - Subtraction"), marked("Use subtraction to solve."),
      step_operation::minus, 1},
-    {-4, "Basic Multiple Choice Warm-up Game - Multiplication", "Use multiplication to solve.",
-     step_operation::times, 1},
-    {-5, "Basic Multiple Choice Warm-up Game - Division", "Use division to solve.", step_operation::divides,
-     1},
+    {-4, marked("Basic Multiple Choice Warm-up Game - Multiplication"),
+     marked("Use multiplication to solve."), step_operation::times, 1},
+    {-5, marked("Basic Multiple Choice Warm-up Game - Division"), marked("Use division to solve."),
+     step_operation::divides, 1},
 }};
 
 int code_of(step_operation op) {

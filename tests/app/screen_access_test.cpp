@@ -53,7 +53,6 @@ protected:
         f.state.last_game_score = 1100;
         real_screens::SetUp();
     }
-    void tick_timers(QWidget& window, int ticks);
 };
 
 TEST_F(every_screen, names_every_control_once_and_frames_the_window_by_its_title) {
@@ -82,19 +81,6 @@ TEST_F(every_screen, names_every_control_once_and_frames_the_window_by_its_title
         EXPECT_TRUE(r.faults.empty()) << name_of(id) << ":" << all;
     }
     EXPECT_GT(read, 15) << "the catalogue opened fewer screens than the game has";
-}
-
-// Runs each of the screen's running timers `ticks` times, the clock moving with them, as long as the screen
-// stays open.
-void every_screen::tick_timers(QWidget& window, int ticks) {
-    for (int i = 0; i < ticks && window.isVisible(); ++i) {
-        f.time.advance(0.1);
-        for (QTimer* timer : window.findChildren<QTimer*>()) {
-            if (!timer->isActive()) continue;
-            QTimerEvent tick(timer->timerId());
-            QCoreApplication::sendEvent(timer, &tick);
-        }
-    }
 }
 
 } // namespace

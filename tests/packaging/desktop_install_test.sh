@@ -38,6 +38,7 @@ check_files() {
     done
     check_icons
     check_manual_page
+    check_translations "$root"
 
     desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
     appstreamcli validate --no-net --strict --explain "$metainfo" || fail "appstreamcli refuses the metainfo"
@@ -54,6 +55,27 @@ check_files() {
     for c in Education Math Game KidsGame; do
         [[ ";$categories" == *";$c;"* ]] || fail "Categories lack $c: $categories"
     done
+}
+
+# Every language in po/LINGUAS comes with its catalogue and speaks in the menu entry and the store listing; the
+# pseudo-language, for checking screens, stays in the build tree.
+check_translations() { # root
+    local desktop=$1/usr/share/applications/$app_id.desktop metainfo=$1/usr/share/metainfo/$app_id.metainfo.xml
+    local language key
+    while read -r language; do
+        case $language in '' | '#'*) continue ;; esac
+        [ -f "$1/usr/share/locale/$language/LC_MESSAGES/quorvel.mo" ] ||
+            fail "the $language catalogue is not in /usr/share/locale"
+        for key in GenericName Comment Keywords; do
+            local translated
+            translated=$(desktop_key "$desktop" "$key\[$language\]")
+            [ -n "$translated" ] && [ "$translated" != "$(desktop_key "$desktop" "$key")" ] ||
+                fail "the menu entry's $key is not in $language"
+        done
+        grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the store listing's summary is not in $language"
+        grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the store listing's description is not in $language"
+    done <"$(dirname "$0")/../../po/LINGUAS"
+    [ ! -e "$1/usr/share/locale/pseudo" ] || fail "the pseudo-language is installed"
 }
 
 # Menus and docks pick the size nearest to theirs; a missing size is scaled from another and blurs.
@@ -229,6 +251,7 @@ check_package() {
     check_icons
     check_manual_page
     check_screenshots "$root/usr/share/metainfo/$app_id.metainfo.xml"
+    check_translations "$root"
     check_lintian "$deb"
     [ "$(desktop_key "$root/usr/share/applications/$app_id.desktop" Exec)" = /usr/libexec/quorvel/quorvel-launcher ] ||
         fail "the packaged menu entry does not start /usr/libexec/quorvel/quorvel-launcher"

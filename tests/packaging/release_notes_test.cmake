@@ -31,7 +31,7 @@ set(PROJECT_VERSION 3.1)
 quorvel_read_release_notes(${WORK}/two)
 expect("two releases" "${QUORVEL_RELEASES_XML}"
 "    <release version=\"3.1\" date=\"2024-02-29\">
-      <description>
+      <description translate=\"no\">
         <ul>
           <li>Faster &lt;hint&gt; &amp; clearer score report.</li>
           <li>Warm-ups.</li>
@@ -39,7 +39,7 @@ expect("two releases" "${QUORVEL_RELEASES_XML}"
       </description>
     </release>
     <release version=\"3.0\" date=\"2024-01-01\">
-      <description>
+      <description translate=\"no\">
         <ul>
           <li>First.</li>
         </ul>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include "app/screen_catalogue.h"
 #include "support/screen_test.h"
@@ -18,6 +20,19 @@ protected:
     void TearDown() override { close_every_window(); }
 
     std::string front() const { return screens.front() ? screens.front()->objectName().toStdString() : ""; }
+
+    // Runs each of the window's running timers `ticks` times, the clock moving with them, as long as the
+    // window stays open.
+    void tick_timers(QWidget& window, int ticks) {
+        for (int i = 0; i < ticks && window.isVisible(); ++i) {
+            f.time.advance(0.1);
+            for (QTimer* timer : window.findChildren<QTimer*>()) {
+                if (!timer->isActive()) continue;
+                QTimerEvent tick(timer->timerId());
+                QCoreApplication::sendEvent(timer, &tick);
+            }
+        }
+    }
 
     fake_services f;
     window_navigator screens;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/title_key_hold.h"
@@ -23,8 +24,11 @@ int main(int argc, char** argv) {
     // when the binary runs by hand or lists its tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", QUORVEL_TEST_RUNTIME_DIR);
-    // Settings the game keeps (the window size) go to a folder of the tests' own, never the player's home.
-    qputenv("XDG_CONFIG_HOME", QUORVEL_TEST_RUNTIME_DIR "/config");
+    // The player's settings (the language kept from the last choice) go to a folder of the run's own, and the
+    // tests speak English whatever the desktop running them speaks, unless a test chooses a language.
+    const QTemporaryDir settings_folder;
+    qputenv("XDG_CONFIG_HOME", settings_folder.path().toLocal8Bit());
+    qputenv("LANGUAGE", "en");
     QLoggingCategory::setFilterRules("qt.multimedia*=false\nqt.qpa.*=false");
     QApplication app(argc, argv);
     quorvel::look::use_keyboard_style();

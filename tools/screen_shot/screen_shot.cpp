@@ -33,6 +33,7 @@
 #include "puzzle_states.h"
 #include "records/score_log_file.h"
 #include "tutorial_states.h"
+#include "ui/language_choice.h"
 #include "ui/look.h"
 #include "ui/real_services.h"
 #include "warmup/Multiple_Choice_form.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quorvel::look::use_keyboard_style();
+    quorvel::use_language_at_start();
 
     std::map<std::string, std::string> options;
     std::string name = "Mary Jane";
