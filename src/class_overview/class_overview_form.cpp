@@ -1,5 +1,6 @@
 #include "class_overview/class_overview_form.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -178,6 +179,15 @@ void class_overview_form::read_log() {
 
 void class_overview_form::finish_reading() {
     if (reading_) reading_->finish();
+}
+
+void class_overview_form::closeEvent(QCloseEvent* event) {
+    game_window::closeEvent(event);
+    // A closed window is deleted later, perhaps after the log it reads has gone; its read stops now.
+    if (event->isAccepted()) {
+        delete reading_;
+        reading_ = nullptr;
+    }
 }
 
 void class_overview_form::on_read(const log_outcome& outcome) {

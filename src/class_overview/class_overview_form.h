@@ -60,6 +60,9 @@ public:
     QPushButton* export_csv_button;
     QPushButton* export_pdf_button;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void read_log();
     void on_read(const log_outcome& outcome);

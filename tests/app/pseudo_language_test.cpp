@@ -30,6 +30,8 @@ const std::set<screen_id> still_to_mark{
     screen_id::why_play_form,
     screen_id::suggestions_form,
     screen_id::combat_instructions_form,
+    screen_id::keyboard_help_form,
+    screen_id::class_overview_form,
     screen_id::instructions_form, // its own texts are marked; its "Skip" comes from the tutorial window
 };
 

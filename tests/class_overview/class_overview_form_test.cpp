@@ -191,6 +191,13 @@ TEST_F(overview_in_the_game, settings_class_overview_opens_it_over_the_game) {
     item->trigger();
     EXPECT_EQ(front(), "class_overview_form");
     EXPECT_TRUE(screens.is_open(screen_id::threeDM));
+    // Closed while it reads, the window stops its read at once: the log may go before the window's deferred
+    // deletion does.
+    auto* overview = qobject_cast<class_overview_form*>(screens.front());
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(overview->reading());
+    overview->close();
+    EXPECT_FALSE(overview->reading());
 }
 
 TEST(class_overview_option, opens_the_overview_alone_and_closing_it_ends_the_program) {
