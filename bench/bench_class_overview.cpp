@@ -17,6 +17,7 @@
 
 #include "class_overview/child_progress_form.h"
 #include "class_overview/class_overview_form.h"
+#include "log_bench_main.h"
 #include "records/player_names.h"
 #include "support/fakes.h"
 #include "ui/look.h"
@@ -166,21 +167,5 @@ BENCHMARK(child_chart_opened_and_painted)->Arg(100'000)->Arg(1'000'000)->Unit(be
 } // namespace quorvel
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--write-log=", 12) != 0) continue;
-        int records = 100'000;
-        for (int j = 1; j < argc; ++j)
-            if (std::strncmp(argv[j], "--records=", 10) == 0) records = std::stoi(argv[j] + 10);
-        const std::filesystem::path folder(argv[i] + 12);
-        quorvel::write_log(folder / "math.txt", records);
-        std::cout << records << " records written to " << (folder / "math.txt").string() << '\n';
-        return 0;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    quorvel::look::use_keyboard_style();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvel::log_bench_main(argc, argv, 100'000, quorvel::write_log);
 }
