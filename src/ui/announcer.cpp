@@ -2,6 +2,9 @@
 
 #include "ui/accessible_controls.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace quorvel {
 
 announcer::announcer(QWidget* parent) : QWidget(parent) {
@@ -11,6 +14,7 @@ announcer::announcer(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 0, 0);
     make_notice(*this);
     hide();
+    if (parent) window()->installEventFilter(this);
 }
 
 void announcer::say(const QString& sentence) {
@@ -21,13 +25,39 @@ void announcer::say(const QString& sentence) {
 
 void announcer::speak_pending() {
     if (pending_.isEmpty()) return;
-    const QString text = pending_.join(QLatin1Char(' '));
+    const QString said = pending_.join(QLatin1Char(' '));
     pending_.clear();
-    setAccessibleName(text);
+    held_ = held_.isEmpty() ? said : held_ + QLatin1Char(' ') + said;
+    Q_EMIT spoken(said);
+    if (window()->isActiveWindow()) {
+        show_held();
+        return;
+    }
+    // A window that never becomes active (the desktop may keep another in front) still speaks, a little late.
+    if (!hold_timer_running_) {
+        hold_timer_running_ = true;
+        QTimer::singleShot(1000, this, [this] {
+            hold_timer_running_ = false;
+            show_held();
+        });
+    }
+}
+
+bool announcer::eventFilter(QObject* watched, QEvent* event) {
+    // A turn later, so that the bus has the window's activation and its focus before the notice.
+    if (event->type() == QEvent::WindowActivate && !held_.isEmpty())
+        QMetaObject::invokeMethod(this, &announcer::show_held, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void announcer::show_held() {
+    if (held_.isEmpty()) return;
+    shown_ = held_;
+    held_.clear();
+    setAccessibleName(shown_);
     // Only the move from hidden to shown is spoken, so the notice hides first, the same text too.
     hide();
     show();
-    Q_EMIT spoken(text);
 }
 
 } // namespace quorvel

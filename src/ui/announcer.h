@@ -16,6 +16,8 @@ namespace quorvel {
 //
 // Orca reads a notification's name when the event arrives, and a new one cuts the last one short: everything
 // said in one turn of the event loop is spoken as one notification, sentences in the order they were said.
+// Orca also drops what arrives before a new window's activation (the opening problem of a puzzle screen was
+// never read), so while the window is not active the notice waits for its activation, a second at most.
 class announcer : public QWidget {
     Q_OBJECT
 public:
@@ -24,13 +26,23 @@ public:
     // A whole sentence (or several), spoken after the click or tick that said it has been handled.
     void say(const QString& sentence);
 
+    // What the notice shows to the accessibility bus: the last text said, once the window could take it.
+    QString shown_text() const { return shown_; }
+
 Q_SIGNALS:
     void spoken(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void speak_pending();
+    void show_held();
 
     QStringList pending_;
+    QString held_;
+    QString shown_;
+    bool hold_timer_running_ = false;
 };
 
 } // namespace quorvel
