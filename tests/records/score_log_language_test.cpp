@@ -11,8 +11,8 @@
 #include "support/temp_dir.h"
 
 // glibc 2.36's newlocale() never frees the search path it builds from LOCPATH, which only this test sets (the
-// game never does), so LeakSanitizer would report glibc's 64 bytes; the fast unwinder sees no frame of ours or of
-// newlocale above that allocation, only the path builder itself.
+// game never does), so LeakSanitizer would report glibc's 64 bytes; the fast unwinder sees no frame of ours
+// or of newlocale above that allocation, only the path builder itself.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
