@@ -52,9 +52,8 @@ bool announcer::eventFilter(QObject* watched, QEvent* event) {
 
 void announcer::show_held() {
     if (held_.isEmpty()) return;
-    shown_ = held_;
+    setAccessibleName(held_);
     held_.clear();
-    setAccessibleName(shown_);
     // Only the move from hidden to shown is spoken, so the notice hides first, the same text too.
     hide();
     show();

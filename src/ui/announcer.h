@@ -27,7 +27,7 @@ public:
     void say(const QString& sentence);
 
     // What the notice shows to the accessibility bus: the last text said, once the window could take it.
-    QString shown_text() const { return shown_; }
+    QString shown_text() const { return accessibleName(); }
 
 Q_SIGNALS:
     void spoken(const QString& text);
@@ -41,7 +41,6 @@ private:
 
     QStringList pending_;
     QString held_;
-    QString shown_;
     bool hold_timer_running_ = false;
 };
 
